@@ -1,0 +1,299 @@
+#include "storage/SQLite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include "platform/Folders.h"
+#include "platform/Log.h"
+
+namespace {
+sqlite3* g_db = nullptr;
+int g_transactionDepth = 0;
+const char* const kDatabaseName = "imirvo.sqlite";
+
+QString engineMessage(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool bindValues(sqlite3_stmt* statement, const SQLite::Values& values) {
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        const int index = i + 1;
+        int rc = SQLITE_OK;
+        if (value.isNull() && value.typeId() != QMetaType::QString) {
+            rc = sqlite3_bind_null(statement, index);
+        } else {
+            switch (value.typeId()) {
+                case QMetaType::Bool:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Long:
+                case QMetaType::ULong:
+                    rc = sqlite3_bind_int64(statement, index, value.toLongLong());
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(statement, index, value.toDouble());
+                    break;
+                default: {
+                    const QByteArray text = value.toString().toUtf8();
+                    rc = sqlite3_bind_text(statement, index, text.constData(), text.size(),
+                                           SQLITE_TRANSIENT);
+                }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs a statement of our own (transaction control, attach) and says whether it worked.
+bool execute(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        Log::line(QString::fromUtf8(error ? error : "error"));
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+// A file that is there but is no sound database is never silently replaced.
+QString checkExistingFile(const QString& path) {
+    sqlite3* db = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    QString problem;
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = engineMessage(db);
+    } else {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+            problem = engineMessage(db);
+        } else if (sqlite3_step(statement) != SQLITE_ROW) {
+            problem = engineMessage(db);
+        } else {
+            const QString verdict =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            if (verdict != "ok") {
+                problem = verdict;
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return problem;
+}
+}  // namespace
+
+QString SQLite::databasePath() {
+    return Folders::documentsPath() + "/" + kDatabaseName;
+}
+
+QString SQLite::shippedDatabasePath() {
+    return Folders::pathForResource("imirvo", "sqlite");
+}
+
+SQLite::InitResult SQLite::initDatabase() {
+    InitResult result;
+    const QString path = databasePath();
+    if (QFileInfo::exists(path)) {
+        const QString problem = checkExistingFile(path);
+        if (!problem.isEmpty()) {
+            Log::line(QString("The database %1 cannot be used: %2").arg(path, problem));
+            result.ok = false;
+            result.message = QString(
+                                 "The database file %1 is damaged or is not a database (%2). "
+                                 "Move it away to start with a new one.")
+                                 .arg(path, problem);
+        }
+        return result;
+    }
+
+    // A migration that was cut off between moving the file away and copying the new one.
+    const QString moved = path + ".tmp";
+    if (QFileInfo::exists(moved) && QFile::rename(moved, path)) {
+        Log::line(QString("The database is back from %1").arg(moved));
+        return initDatabase();
+    }
+
+    // Copy beside the target first, so an interrupted copy never looks like a database.
+    const QString source = shippedDatabasePath();
+    const QString partial = path + ".part";
+    QFile::remove(partial);
+    QFile shipped(source);
+    QString error;
+    if (!shipped.exists()) {
+        error = QString("%1: no such file").arg(source);
+    } else if (!shipped.copy(partial)) {
+        error = QString("%1: %2").arg(source, shipped.errorString());
+    } else {
+        QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!QFile::rename(partial, path)) {
+            error = QString("%1: cannot be written").arg(path);
+            QFile::remove(partial);
+        }
+    }
+    if (!error.isEmpty()) {
+        result.ok = false;
+        result.message = QString("Errore fatale, impossibile trovare il DB '%1'.").arg(error);
+        Log::line(result.message);
+    }
+    return result;
+}
+
+sqlite3* SQLite::connection(bool logFailure) {
+    if (g_db) {
+        return g_db;
+    }
+    const QByteArray file = QFile::encodeName(databasePath());
+    sqlite3* db = nullptr;
+    // Without SQLITE_OPEN_CREATE: a missing file fails instead of becoming an empty database.
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (logFailure) {
+            Log::line(engineMessage(db));
+        }
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    g_db = db;
+    return g_db;
+}
+
+void SQLite::closeConnection() {
+    if (g_db) {
+        sqlite3_close_v2(g_db);
+        g_db = nullptr;
+    }
+    g_transactionDepth = 0;
+}
+
+int SQLite::writeQuery(const QString& statement, const Values& values) {
+    sqlite3* db = connection(false);
+    if (!db) {
+        return OpenError;
+    }
+    sqlite3_stmt* compiled = nullptr;
+    const QByteArray sql = statement.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &compiled, nullptr) != SQLITE_OK) {
+        Log::line("Prepare Error");
+        Log::line(engineMessage(db));
+        return PrepareError;
+    }
+    int result = 0;
+    if (!bindValues(compiled, values)) {
+        Log::line("Compiled Statement Error");
+        Log::line(engineMessage(db));
+        result = StepError;
+    } else {
+        sqlite3_set_last_insert_rowid(db, 0);
+        if (sqlite3_step(compiled) == SQLITE_DONE) {
+            result = static_cast<int>(static_cast<quint32>(sqlite3_last_insert_rowid(db)));
+        } else {
+            Log::line("Compiled Statement Error");
+            Log::line(engineMessage(db));
+            result = StepError;
+        }
+    }
+    sqlite3_reset(compiled);
+    sqlite3_finalize(compiled);
+    return result;
+}
+
+int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values) {
+    sqlite3* db = connection(true);
+    if (!db) {
+        return OpenError;
+    }
+    sqlite3_stmt* compiled = nullptr;
+    const QByteArray sql = statement.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &compiled, nullptr) != SQLITE_OK) {
+        Log::line(engineMessage(db));
+        return PrepareError;
+    }
+    int result = 0;
+    if (!bindValues(compiled, values)) {
+        Log::line(engineMessage(db));
+        result = StepError;
+    } else {
+        const int columns = sqlite3_column_count(compiled);
+        for (;;) {
+            const int rc = sqlite3_step(compiled);
+            if (rc == SQLITE_ROW) {
+                Row row;
+                for (int c = 0; c < columns; ++c) {
+                    const auto* text =
+                        reinterpret_cast<const char*>(sqlite3_column_text(compiled, c));
+                    const int bytes = sqlite3_column_bytes(compiled, c);
+                    row.insert(QString::fromUtf8(sqlite3_column_name(compiled, c)),
+                               text ? QString::fromUtf8(text, bytes) : QString(""));
+                }
+                rows.append(row);
+            } else if (rc == SQLITE_DONE) {
+                break;
+            } else {
+                Log::line(engineMessage(db));
+                result = StepError;
+                break;
+            }
+        }
+    }
+    sqlite3_reset(compiled);
+    sqlite3_finalize(compiled);
+    return result;
+}
+
+SQLite::Rows SQLite::read(const QString& statement, const Values& values) {
+    Rows rows;
+    readQuery(statement, rows, values);
+    return rows;
+}
+
+QString SQLite::escapeString(const QString& text) {
+    QString escaped = text;
+    return escaped.replace("'", "''");
+}
+
+bool SQLite::attachDB(const QString& path) {
+    return writeQuery("ATTACH DATABASE ?1 AS olddb", {path}) >= 0;
+}
+
+void SQLite::deattachDB() {
+    writeQuery("DETACH DATABASE olddb");
+}
+
+bool SQLite::transaction(const std::function<bool()>& work) {
+    sqlite3* db = connection(true);
+    if (!db) {
+        return false;
+    }
+    const int depth = g_transactionDepth;
+    const QByteArray savepoint = "SAVEPOINT mirvo_" + QByteArray::number(depth);
+    const QByteArray release = "RELEASE mirvo_" + QByteArray::number(depth);
+    const QByteArray rollback = "ROLLBACK TO mirvo_" + QByteArray::number(depth);
+    if (!execute(db, depth == 0 ? "BEGIN" : savepoint.constData())) {
+        return false;
+    }
+    ++g_transactionDepth;
+    const bool done = work();
+    --g_transactionDepth;
+    if (done) {
+        if (execute(db, depth == 0 ? "COMMIT" : release.constData())) {
+            return true;
+        }
+    }
+    if (depth == 0) {
+        execute(db, "ROLLBACK");
+    } else {
+        execute(db, rollback.constData());
+        execute(db, release.constData());
+    }
+    return false;
+}

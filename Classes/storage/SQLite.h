@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+struct sqlite3;
+
+// The one way to the database. Statements carry placeholders (?1, ?2, ...) and their values
+// are bound, never written into the text. One connection serves the whole process; it is
+// opened on first use and reopened after closeConnection().
+//
+// Results: writeQuery gives the row id of the row it inserted (low 32 bits; 0 when it inserted
+// none); both calls give -1 when the file cannot be opened, -2 when the statement cannot be
+// prepared and -3 when running it fails. Rows are column name (or alias) to text, NULL as "".
+class SQLite {
+public:
+    using Row = QHash<QString, QString>;
+    using Rows = QList<Row>;
+    using Values = QVariantList;
+
+    enum Result { OpenError = -1, PrepareError = -2, StepError = -3 };
+
+    struct InitResult {
+        bool ok = true;
+        QString message;  // what to show the user when the start cannot go on
+    };
+
+    // Copies the shipped file into the documents folder when none is there, and refuses to go
+    // on with a file there that is not a sound SQLite database.
+    static InitResult initDatabase();
+    static QString databasePath();
+    static QString shippedDatabasePath();
+
+    static int writeQuery(const QString& statement, const Values& values = {});
+    static int readQuery(const QString& statement, Rows& rows, const Values& values = {});
+    // readQuery into a new list; a failure gives the rows read before it (often none).
+    static Rows read(const QString& statement, const Values& values = {});
+
+    // Doubles every single quote. Kept as a helper; statements bind their values instead.
+    static QString escapeString(const QString& text);
+
+    // Attaches a second file as "olddb" on the connection, and detaches it.
+    static bool attachDB(const QString& path);
+    static void deattachDB();
+
+    // Runs work in one transaction: committed when it returns true, rolled back when it
+    // returns false or a statement of the transaction itself fails. Calls nest (savepoints).
+    static bool transaction(const std::function<bool()>& work);
+
+    // Closes the connection (around file moves); the next statement opens it again.
+    static void closeConnection();
+
+private:
+    static sqlite3* connection(bool logFailure);
+};

@@ -1,0 +1,66 @@
+#include "storage/SettingsManager.h"
+
+#include <QHash>
+
+#include <optional>
+
+#include "model/TextValue.h"
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+#include "storage/SQLite.h"
+#include "storage/SettingsKeys.h"
+
+namespace {
+std::optional<QHash<QString, QString>>& cache() {
+    static std::optional<QHash<QString, QString>> values;
+    return values;
+}
+}  // namespace
+
+bool SettingsManager::initSettingsCache() {
+    SQLite::Rows rows;
+    if (SQLite::readQuery("SELECT name, value FROM settings", rows) < 0) {
+        Log::line("The settings cannot be read");
+        cache().reset();
+        return false;
+    }
+    QHash<QString, QString> values;
+    for (const SQLite::Row& row : rows) {
+        values.insert(row.value("name"), row.value("value"));
+    }
+    cache() = std::move(values);
+    return true;
+}
+
+QString SettingsManager::readValueForKey(const QString& key) {
+    if (!cache() && !initSettingsCache()) {
+        return QString();
+    }
+    const auto found = cache()->constFind(key);
+    return found == cache()->constEnd() ? QString() : found.value();
+}
+
+void SettingsManager::writeValue(const QString& value, const QString& key) {
+    const QString text = value.isNull() ? QString("") : value;
+    if (SQLite::writeQuery("REPLACE INTO settings VALUES (?1, ?2)", {key, text}) < 0) {
+        Log::line(QString("The setting %1 could not be stored").arg(key));
+    }
+    if (cache()) {
+        cache()->insert(key, text);
+    }
+    if (key == SettingsKeys::DefaultCountryCode) {
+        UserDefaults::setCountryCode(text);
+    }
+}
+
+void SettingsManager::importPreferences() {
+    writeValue(UserDefaults::countryCode(), SettingsKeys::DefaultCountryCode);
+}
+
+int SettingsManager::intValueForKey(const QString& key) {
+    return intValue(readValueForKey(key));
+}
+
+void SettingsManager::resetCache() {
+    cache().reset();
+}

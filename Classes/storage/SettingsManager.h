@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Text values by key in the settings table, behind a process-wide cache that the first read
+// fills from the whole table. A null QString stands for a key that has no row.
+class SettingsManager {
+public:
+    static QString readValueForKey(const QString& key);
+    // A null value stores the empty text. "default_country_code" is mirrored to the user
+    // default "country_code".
+    static void writeValue(const QString& value, const QString& key);
+    // The user default "country_code" replaces "default_country_code" (run at every start).
+    static void importPreferences();
+    // Fills the cache from the table; false (and no cache) when the table cannot be read, so
+    // that the next read tries again.
+    static bool initSettingsCache();
+
+    // The integer value of a setting (0 when absent).
+    static int intValueForKey(const QString& key);
+    // Forgets the cache, for when the table has been replaced underneath it.
+    static void resetCache();
+};

@@ -1,0 +1,147 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "platform/Folders.h"
+#include "storage/MigrationManager.h"
+#include "storage/SQLite.h"
+#include "storage/SettingsManager.h"
+#include "support/TestSupport.h"
+
+namespace {
+// Puts an earlier version's file where the database lives.
+void installOldFile(const QString& fixture) {
+    TestSupport::noDatabase();
+    ASSERT_TRUE(TestSupport::makeDatabase(SQLite::databasePath(),
+                                          TestSupport::readFixture("migration/" + fixture)));
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+}
+
+int count(const QString& table, const QString& where = "1") {
+    const SQLite::Rows rows =
+        SQLite::read(QString("SELECT count(*) AS n FROM %1 WHERE %2").arg(table, where));
+    return rows.isEmpty() ? -1 : rows.first().value("n").toInt();
+}
+
+QString setting(const QString& name) {
+    const SQLite::Rows rows = SQLite::read("SELECT value FROM settings WHERE name = ?1", {name});
+    return rows.isEmpty() ? QString() : rows.first().value("value");
+}
+}  // namespace
+
+TEST(Migration, CarriesEveryOldRowAndKeepsShippedTablesTheOldFileLacks) {
+    installOldFile("old_without_social.sql");
+    ASSERT_TRUE(MigrationManager::isNeeded());
+
+    EXPECT_TRUE(MigrationManager::migrateFromPreviousVersion());
+
+    EXPECT_EQ(setting("wizard_status"), "6");
+    EXPECT_EQ(setting("mirvo_username"), "anna");
+    EXPECT_EQ(count("messages"), 2);
+    const SQLite::Rows message = SQLite::read("SELECT * FROM messages WHERE id = 1");
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.first().value("content"), "ciao, com'è?");
+    EXPECT_EQ(message.first().value("date"), "2009-05-01 10:00:00 +0200");
+    EXPECT_EQ(count("pictures"), 1);
+    EXPECT_EQ(count("contacts"), 2);
+    EXPECT_EQ(count("accounts"), 2);
+    EXPECT_EQ(count("services"), 2);
+    EXPECT_EQ(count("contact_history"), 1);
+    EXPECT_EQ(count("contact_provider", "provider_id = 2"), 1);
+    EXPECT_EQ(count("special_numbers"), 1);
+    EXPECT_EQ(count("users"), 1);
+    // The old file has no social networks: the shipped ones stay.
+    EXPECT_EQ(count("social_services", "id = 100"), 1);
+    // These start again from the shipped file.
+    EXPECT_EQ(count("account_history"), 0);
+    EXPECT_EQ(count("contact_cache"), 0);
+    EXPECT_EQ(count("contact_abrecords"), 0);
+    EXPECT_GT(count("viral_popups"), 0);
+
+    EXPECT_FALSE(QFileInfo::exists(MigrationManager::oldFilePath()));
+    // Once is enough: the next start does not migrate again.
+    EXPECT_EQ(SettingsManager::readValueForKey("migrated_build"), "2421");
+    EXPECT_FALSE(MigrationManager::isNeeded());
+}
+
+TEST(Migration, AnExtraColumnDoesNotCostTheRows) {
+    installOldFile("old_settings_extra_column.sql");
+    LogCapture log;
+    EXPECT_TRUE(MigrationManager::migrateFromPreviousVersion());
+
+    EXPECT_EQ(setting("wizard_status"), "6");
+    EXPECT_EQ(setting("default_country_code"), "0039");
+    EXPECT_EQ(count("messages", "id = 5"), 1);
+    const SQLite::Rows twitter = SQLite::read("SELECT * FROM social_services WHERE id = 100");
+    ASSERT_EQ(twitter.size(), 1);
+    EXPECT_EQ(twitter.first().value("username"), "anna_tw");
+    // Tables the old file lacks keep their shipped rows.
+    EXPECT_EQ(count("services", "id = 4"), 1);
+}
+
+TEST(Migration, AFailedCopyOfTheShippedFileKeepsTheOldData) {
+    installOldFile("old_without_social.sql");
+    Folders::setBundleResourcesPath("/nonexistent/mirvo-bundle");
+    LogCapture log;
+    EXPECT_FALSE(MigrationManager::migrateFromPreviousVersion());
+    Folders::setBundleResourcesPath(QString());
+
+    EXPECT_FALSE(QFileInfo::exists(MigrationManager::oldFilePath()));
+    EXPECT_EQ(setting("wizard_status"), "6");
+    EXPECT_EQ(count("messages"), 2);
+    EXPECT_EQ(count("account_history"), 1);
+    EXPECT_EQ(count("contact_cache"), 1);
+    EXPECT_FALSE(log.lines().isEmpty());
+    // Nothing was recorded as done: the next start tries again.
+    EXPECT_TRUE(MigrationManager::isNeeded());
+}
+
+TEST(Migration, ATableThatCannotBeCopiedKeepsShippedRowsAndTheOldFile) {
+    installOldFile("old_without_social.sql");
+    // Two pictures for one message cannot go into a table that holds one per message.
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO pictures VALUES (2, 1, 'AAAA')"), 0);
+    LogCapture log;
+    EXPECT_FALSE(MigrationManager::migrateFromPreviousVersion());
+
+    EXPECT_EQ(count("pictures"), 0);
+    EXPECT_EQ(count("messages"), 2);
+    EXPECT_TRUE(QFileInfo::exists(MigrationManager::oldFilePath()));
+    EXPECT_TRUE(log.contains("pictures"));
+    EXPECT_FALSE(MigrationManager::isNeeded());
+    // A later run never overwrites the kept file.
+    EXPECT_FALSE(MigrationManager::migrateFromPreviousVersion());
+    EXPECT_TRUE(QFileInfo::exists(MigrationManager::oldFilePath()));
+    EXPECT_EQ(count("messages"), 2);
+}
+
+TEST(Migration, IsNeededByVersionAndMigratedBuild) {
+    struct Case {
+        const char* lastVersion;  // nullptr: no row
+        const char* migratedBuild;
+        bool needed;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, true}, {"", nullptr, true},      {"2100", nullptr, true},
+        {"2421", nullptr, false}, {"2500", nullptr, false}, {nullptr, "2421", false},
+        {"100", "2000", true},    {"abc", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        TestSupport::freshDatabase();
+        SQLite::writeQuery("DELETE FROM settings");
+        if (c.lastVersion) {
+            SettingsManager::writeValue(c.lastVersion, "last_version");
+        }
+        if (c.migratedBuild) {
+            SettingsManager::writeValue(c.migratedBuild, "migrated_build");
+        }
+        EXPECT_EQ(MigrationManager::isNeeded(), c.needed)
+            << (c.lastVersion ? c.lastVersion : "none") << " / "
+            << (c.migratedBuild ? c.migratedBuild : "none");
+    }
+}
+
+TEST(Migration, AFreshInstallNeedsNone) {
+    TestSupport::freshDatabase();
+    EXPECT_FALSE(MigrationManager::isNeeded());
+}

@@ -1,0 +1,204 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "platform/Folders.h"
+#include "storage/SQLite.h"
+#include "support/TestSupport.h"
+
+namespace {
+class SQLiteTest : public ::testing::Test {
+protected:
+    void SetUp() override { TestSupport::freshDatabase(); }
+};
+
+QString settingValue(const QString& name) {
+    const SQLite::Rows rows = SQLite::read("SELECT value FROM settings WHERE name = ?1", {name});
+    return rows.isEmpty() ? QString() : rows.first().value("value");
+}
+}  // namespace
+
+TEST(SQLiteFirstStart, CopiesTheShippedFileOnceAndThenLeavesIt) {
+    TestSupport::noDatabase();
+    ASSERT_FALSE(QFileInfo::exists(SQLite::databasePath()));
+
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    ASSERT_TRUE(QFileInfo::exists(SQLite::databasePath()));
+    EXPECT_GT(SQLite::writeQuery("INSERT INTO settings VALUES (?1, ?2)", {"marker", "kept"}), 0);
+
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    EXPECT_EQ(settingValue("marker"), "kept");
+    EXPECT_FALSE(SQLite::read("SELECT id FROM services WHERE id = 4").isEmpty());
+}
+
+TEST(SQLiteFirstStart, AMissingShippedFileStopsWithTheFatalMessage) {
+    TestSupport::noDatabase();
+    Folders::setBundleResourcesPath("/nonexistent/mirvo-bundle");
+    LogCapture log;
+    const SQLite::InitResult result = SQLite::initDatabase();
+    Folders::setBundleResourcesPath(QString());
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.startsWith("Errore fatale, impossibile trovare il DB '"));
+    EXPECT_TRUE(log.contains("Errore fatale"));
+    EXPECT_FALSE(QFileInfo::exists(SQLite::databasePath()));
+}
+
+TEST(SQLiteFirstStart, AFileThatIsNoDatabaseIsNeitherUsedNorReplaced) {
+    TestSupport::noDatabase();
+    QFile junk(SQLite::databasePath());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+
+    LogCapture log;
+    const SQLite::InitResult result = SQLite::initDatabase();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains(SQLite::databasePath()));
+    EXPECT_FALSE(log.lines().isEmpty());
+    QFile check(SQLite::databasePath());
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray(4096, 'x'));
+}
+
+TEST(SQLiteFirstStart, AnInterruptedMigrationGetsItsFileBack) {
+    TestSupport::freshDatabase();
+    SQLite::writeQuery("INSERT INTO settings VALUES ('wizard_status', '6')");
+    SQLite::closeConnection();
+    ASSERT_TRUE(QFile::rename(SQLite::databasePath(), SQLite::databasePath() + ".tmp"));
+
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    EXPECT_EQ(settingValue("wizard_status"), "6");
+}
+
+TEST(SQLiteFirstStart, AMissingFileIsNotCreatedByAStatement) {
+    TestSupport::noDatabase();
+    EXPECT_EQ(SQLite::writeQuery("UPDATE settings SET value = '1'"), SQLite::OpenError);
+    SQLite::Rows rows;
+    LogCapture log;
+    EXPECT_EQ(SQLite::readQuery("SELECT * FROM settings", rows), SQLite::OpenError);
+    EXPECT_FALSE(log.lines().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(SQLite::databasePath()));
+}
+
+TEST_F(SQLiteTest, TextsRoundTripUnchanged) {
+    const QStringList texts = {
+        "l'amico",
+        "'quoted' \"double\" 100% ; DROP TABLE settings; --",
+        "%@ %d %s \\ ' '' '''",
+        "caffè, 日本, 🙂",
+        "",
+    };
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString key = QString("text_%1").arg(i);
+        ASSERT_GE(SQLite::writeQuery("REPLACE INTO settings VALUES (?1, ?2)", {key, texts[i]}), 0);
+        EXPECT_EQ(settingValue(key), texts[i]) << i;
+    }
+    EXPECT_FALSE(SQLite::read("SELECT name FROM sqlite_master WHERE name = 'settings'").isEmpty());
+}
+
+TEST_F(SQLiteTest, NullReadsAsTheEmptyText) {
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO contact_cache VALUES (?1, NULL)", {"393331234567"}),
+              0);
+    ASSERT_GE(
+        SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (?1, ?2)", {7, QVariant()}),
+        0);
+    const SQLite::Rows names = SQLite::read("SELECT screen_name FROM contact_cache");
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_TRUE(names.first().contains("screen_name"));
+    EXPECT_EQ(names.first().value("screen_name"), "");
+    const SQLite::Rows messages = SQLite::read("SELECT content, date FROM messages WHERE id = 7");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().value("content"), "");
+    EXPECT_EQ(messages.first().value("date"), "");
+}
+
+TEST_F(SQLiteTest, ContactProviderDefaultsToNoProviderInformation) {
+    ASSERT_GE(
+        SQLite::writeQuery("REPLACE INTO contact_provider (phone_number, has_mirvo) VALUES (?1, 1)",
+                           {"393331234567"}),
+        0);
+    const SQLite::Rows rows = SQLite::read("SELECT provider_id FROM contact_provider");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value("provider_id"), "1");
+}
+
+TEST_F(SQLiteTest, WriteResults) {
+    LogCapture log;
+    EXPECT_EQ(SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (41, 'a')"), 41);
+    EXPECT_EQ(SQLite::writeQuery("UPDATE messages SET read = 1 WHERE id = 41"), 0);
+    EXPECT_EQ(SQLite::writeQuery("DELETE FROM messages WHERE id = 999"), 0);
+    EXPECT_TRUE(log.lines().isEmpty());
+
+    EXPECT_EQ(SQLite::writeQuery("UPDATE nowhere SET x = 1 WHERE"), SQLite::PrepareError);
+    EXPECT_TRUE(log.contains("Prepare Error"));
+
+    log.clear();
+    EXPECT_EQ(SQLite::writeQuery("INSERT INTO messages (id) VALUES (41)"), SQLite::StepError);
+    EXPECT_TRUE(log.contains("Compiled Statement Error"));
+}
+
+TEST_F(SQLiteTest, ReplaceKeepsOneRowPerKey) {
+    struct Case {
+        const char* statement;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"REPLACE INTO settings VALUES ('k', ?1)", "settings"},
+        {"REPLACE INTO contact_cache VALUES ('39333', ?1)", "contact_cache"},
+        {"REPLACE INTO contact_history VALUES ('39333', ?1, 1, '')", "contact_history"},
+        {"REPLACE INTO contact_provider VALUES ('39333', 2, ?1)", "contact_provider"},
+        {"REPLACE INTO contact_abrecords VALUES (?1, '39333')", "contact_abrecords"},
+        {"REPLACE INTO account_history VALUES (1, '19/12/26', ?1)", "account_history"},
+        {"REPLACE INTO pictures (msg_id, data) VALUES (5, ?1)", "pictures"},
+        {"REPLACE INTO viral_popups VALUES (1, 'en', ?1)", "viral_popups"},
+    };
+    for (const Case& c : cases) {
+        const QString count = QString("SELECT count(*) AS n FROM %1").arg(c.table);
+        const int before = SQLite::read(count).first().value("n").toInt();
+        ASSERT_GE(SQLite::writeQuery(c.statement, {"one"}), 0) << c.table;
+        const int once = SQLite::read(count).first().value("n").toInt();
+        ASSERT_GE(SQLite::writeQuery(c.statement, {"two"}), 0) << c.table;
+        EXPECT_EQ(SQLite::read(count).first().value("n").toInt(), once) << c.table;
+        EXPECT_LE(once, before + 1) << c.table;
+    }
+}
+
+TEST_F(SQLiteTest, ATransactionIsAllOrNothing) {
+    EXPECT_FALSE(SQLite::transaction([] {
+        SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (1, 'kept?')");
+        return SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (1, 'dup')") >= 0;
+    }));
+    EXPECT_TRUE(SQLite::read("SELECT id FROM messages").isEmpty());
+
+    EXPECT_TRUE(SQLite::transaction([] {
+        SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (1, 'a')");
+        // An inner failure undoes only the inner work.
+        SQLite::transaction([] {
+            SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (2, 'b')");
+            return false;
+        });
+        return SQLite::writeQuery("INSERT INTO messages (id, content) VALUES (3, 'c')") >= 0;
+    }));
+    const SQLite::Rows rows = SQLite::read("SELECT id FROM messages ORDER BY id");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("id"), "1");
+    EXPECT_EQ(rows[1].value("id"), "3");
+}
+
+TEST_F(SQLiteTest, ReadsKeepTheirOrderAndAliases) {
+    for (int id : {3, 1, 2}) {
+        SQLite::writeQuery("INSERT INTO messages (id, date) VALUES (?1, ?2)",
+                           {id, QString("2026-12-0%1 10:00:00 +0000").arg(id)});
+    }
+    const SQLite::Rows rows = SQLite::read("SELECT id AS mid FROM messages ORDER BY date DESC");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].value("mid"), "3");
+    EXPECT_EQ(rows[2].value("mid"), "1");
+}
+
+TEST(SQLiteHelpers, EscapeStringDoublesQuotes) {
+    EXPECT_EQ(SQLite::escapeString("l'a''b"), "l''a''''b");
+    EXPECT_EQ(SQLite::escapeString("plain"), "plain");
+}

@@ -1,0 +1,43 @@
+// The one main of every test binary: no display, and a fresh home with its own XDG folders,
+// so that no test sees the user's data or another run's.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleMock(&argc, argv);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+
+    QTemporaryDir home(QDir::tempPath() + "/mirvo-test-XXXXXX");
+    if (!home.isValid()) {
+        return 2;
+    }
+    const QString root = home.path();
+    const QStringList folders = {".local/share", ".config", ".cache", "runtime"};
+    for (const QString& folder : folders) {
+        QDir(root).mkpath(folder);
+    }
+    QFile::setPermissions(root + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", root.toUtf8());
+    qputenv("XDG_DATA_HOME", (root + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/.config").toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + "/.cache").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en");
+
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Mirvo");
+    QApplication::setApplicationName("mirvo");
+
+    return RUN_ALL_TESTS();
+}
