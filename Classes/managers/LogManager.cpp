@@ -13,18 +13,16 @@
 #include "MirvoBuildConfig.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "service/NetworkTransport.h"
 
 namespace {
-constexpr int kTransferTimeoutMs = 60000;
-
 void postToNetwork(const QUrl& url, const QByteArray& body) {
-    static QNetworkAccessManager* network = new QNetworkAccessManager;
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(NetworkTransport::transferTimeout());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = network->post(request, body);
+    QNetworkReply* reply = NetworkTransport::networkAccessManager()->post(request, body);
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
