@@ -140,7 +140,7 @@ public:
         };
         for (const auto& [ours, raw] : pairs) {
             if (m_times.count(ours) && m_times.count(raw) && m_times[raw] > 0) {
-                std::printf("ratio %s / %s: %.2f\n", ours, raw, m_times[ours] / m_times[raw]);
+                std::printf("ratio %s / %s: %.4g\n", ours, raw, m_times[ours] / m_times[raw]);
             }
         }
     }

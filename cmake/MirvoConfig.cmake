@@ -3,6 +3,7 @@
 set(MIRVO_BUILD_NUMBER "2421" CACHE STRING "The client's build number, as the service knows it")
 set(MIRVO_MAIN_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) of the service's main endpoint")
 set(MIRVO_OPTIONS_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) of the service's options endpoint")
+set(MIRVO_TEST_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) of the service's test endpoint")
 set(MIRVO_SCRAMBLER_KEY "5f3a9c0e7b21d4c8e6f09a13b7d25c4e" CACHE STRING
     "The 32 hexadecimal characters the request-field scrambler uses; the service must use the same")
 if(NOT MIRVO_SCRAMBLER_KEY MATCHES "^[0-9a-fA-F]+$")

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/ui/QtAlertPresenter.h"
 #include "storage/MigrationManager.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
 
+    // Alerts appear as dialogs over the window; tests keep the headless presenter instead.
+    QtAlertPresenter alertPresenter;
+    AlertPresenter::setCurrent(&alertPresenter);
+
     Log::line("Log started...");
     const SQLite::InitResult database = SQLite::initDatabase();
     if (!database.ok) {
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle("Mirvo");
     window.setFixedSize(320, 480);
+    alertPresenter.setWindow(&window);
     window.show();
     return application.exec();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+#include "managers/Alert.h"
+#include "platform/AlertViewDelegate.h"
+
+class AlertViewHandle;
+
+// The one queue through which warnings and confirmations reach the screen, one at a time, so
+// that alerts raised in quick succession do not cover each other. An alert whose text is on
+// screen or already waiting is dropped.
+class AlertQueue : public QObject, public AlertViewDelegate {
+    Q_OBJECT
+
+public:
+    explicit AlertQueue(QObject* parent = nullptr);
+
+    // The process-wide queue, made on first use.
+    static AlertQueue* standardAlertQueue();
+
+    // Queues an alert unless its text is on screen or waiting; does not start the display.
+    void addAlertWithTitle(const QString& title, const QString& text, AlertType type,
+                           AlertDelegate* delegate);
+    // Starts showing the queued alerts unless they are being shown already.
+    void startDisplay();
+    // Shows the oldest waiting alert, or goes idle when none waits.
+    void displayNext();
+    // The answer to the alert on screen.
+    void clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) override;
+
+    const QList<Alert>& queue() const { return m_queue; }
+    const std::optional<Alert>& currentDisplayedAlert() const { return m_currentDisplayedAlert; }
+    bool displaying() const { return m_displaying; }
+
+private:
+    QList<Alert> m_queue;
+    std::optional<Alert> m_currentDisplayedAlert;
+    QPointer<AlertViewHandle> m_currentView;
+    bool m_displaying = false;
+};

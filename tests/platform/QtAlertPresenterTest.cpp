@@ -1,0 +1,113 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/ActionSheetHandle.h"
+#include "platform/AlertViewHandle.h"
+#include "platform/ui/QtAlertPresenter.h"
+
+namespace {
+class RecordingDelegate : public QObject, public AlertViewDelegate, public ActionSheetDelegate {
+public:
+    void clickedButtonAtIndex(AlertViewHandle*, int buttonIndex) override { alerts << buttonIndex; }
+    void clickedButtonAtIndex(ActionSheetHandle*, int buttonIndex) override {
+        sheets << buttonIndex;
+    }
+    QList<int> alerts;
+    QList<int> sheets;
+};
+
+QDialog* openDialog(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->objectName() == name && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+QStringList buttonTexts(QDialog* dialog) {
+    QStringList texts;
+    for (int index = 0;; ++index) {
+        auto* button = dialog->findChild<QPushButton*>(QString("alertButton%1").arg(index));
+        if (!button) {
+            return texts;
+        }
+        texts << button->text();
+    }
+}
+
+class QtAlertPresenterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(320, 480);
+        content = new QWidget(&window);
+        content->resize(320, 460);
+        window.show();
+        presenter.setWindow(&window);
+        AlertPresenter::setCurrent(&presenter);
+    }
+    void TearDown() override { AlertPresenter::setCurrent(nullptr); }
+
+    QWidget window;
+    QWidget* content = nullptr;
+    QtAlertPresenter presenter;
+    RecordingDelegate delegate;
+};
+}  // namespace
+
+TEST_F(QtAlertPresenterTest, AnAlertViewShowsPlainTextAndAnswersLater) {
+    auto* view =
+        new AlertViewHandle("<b>Title</b>", "Tom & <i>Jerry</i>", &delegate, "No", {"Yes"});
+    view->show();  // returns at once: the answer comes from the button
+    QDialog* dialog = openDialog("alertView");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(delegate.alerts.isEmpty());
+    auto* message = dialog->findChild<QLabel*>("alertMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_EQ(message->text(), "Tom & <i>Jerry</i>");
+    EXPECT_EQ(dialog->findChild<QLabel*>("alertTitle")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(buttonTexts(dialog), QStringList({"No", "Yes"}));
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>("alertButton1"), Qt::LeftButton);
+    EXPECT_EQ(delegate.alerts, QList<int>({1}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(QtAlertPresenterTest, ClosingWithoutAButtonCountsAsCancel) {
+    auto* sheet = new ActionSheetHandle("Add the signature?", &delegate, "No", "Yes", {"Later"});
+    sheet->show();
+    QDialog* dialog = openDialog("actionSheet");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(buttonTexts(dialog), QStringList({"Yes", "Later", "No"}));
+    EXPECT_EQ(dialog->parentWidget(), &window);
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_EQ(delegate.sheets, QList<int>({2}));
+
+    // An alert without a cancel button answers with its first.
+    auto* queued = new AlertViewHandle("Warning", "Sent", &delegate, QString(), {"OK"});
+    queued->show();
+    dialog = openDialog("alertView");
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+    EXPECT_EQ(delegate.alerts, QList<int>({0}));
+}
+
+TEST_F(QtAlertPresenterTest, AButtonTitleShowsItsAmpersand) {
+    auto* view = new AlertViewHandle("Title", "Text", &delegate, "Save & quit", {});
+    view->show();
+    QDialog* dialog = openDialog("alertView");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(buttonTexts(dialog), QStringList({"Save && quit"}));
+    view->clickButtonAtIndex(0);  // answered elsewhere: the dialog closes too
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(delegate.alerts, QList<int>({0}));
+}
