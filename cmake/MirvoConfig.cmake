@@ -9,5 +9,10 @@ set(MIRVO_SCRAMBLER_KEY "5f3a9c0e7b21d4c8e6f09a13b7d25c4e" CACHE STRING
 if(NOT MIRVO_SCRAMBLER_KEY MATCHES "^[0-9a-fA-F]+$")
     message(FATAL_ERROR "MIRVO_SCRAMBLER_KEY must be hexadecimal characters")
 endif()
+# The diagnostic log goes up over https only, to "/log.php" on this host.
+set(MIRVO_LOG_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) that receives diagnostic logs over https")
+if(NOT MIRVO_LOG_HOST MATCHES "^[A-Za-z0-9.-]+(:[0-9]+)?$")
+    message(FATAL_ERROR "MIRVO_LOG_HOST must be a host name or address with an optional port")
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/MirvoBuildConfig.h.in
                ${CMAKE_BINARY_DIR}/generated/MirvoBuildConfig.h @ONLY)

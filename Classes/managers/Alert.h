@@ -4,7 +4,7 @@
 
 #include "managers/AlertDelegate.h"
 #include "managers/AlertType.h"
-#include "platform/GuardedDelegate.h"
+#include "platform/DelegateRef.h"
 
 // One warning or confirmation waiting in the alert queue. Its text is its identity: two alerts
 // with the same text are the same alert, whatever their titles, types or delegates. A null
@@ -26,5 +26,5 @@ private:
     QString m_title;
     QString m_text;
     AlertType m_type;
-    GuardedDelegate<AlertDelegate> m_delegate;
+    DelegateRef<AlertDelegate> m_delegate;
 };

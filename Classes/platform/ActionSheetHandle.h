@@ -4,7 +4,7 @@
 
 #include "platform/ActionSheetDelegate.h"
 #include "platform/AlertPresentation.h"
-#include "platform/GuardedDelegate.h"
+#include "platform/DelegateRef.h"
 
 // An action sheet: a title and buttons. The destructive button, when there is one, is index 0,
 // the other buttons follow in the order given and the cancel button comes last. It is shown
@@ -26,6 +26,6 @@ protected:
     void deliverAnswer(int buttonIndex) override;
 
 private:
-    GuardedDelegate<ActionSheetDelegate> m_delegate;
+    DelegateRef<ActionSheetDelegate> m_delegate;
     QPointer<QObject> m_view;
 };

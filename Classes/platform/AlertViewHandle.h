@@ -2,7 +2,7 @@
 
 #include "platform/AlertPresentation.h"
 #include "platform/AlertViewDelegate.h"
-#include "platform/GuardedDelegate.h"
+#include "platform/DelegateRef.h"
 
 // An alert view: a title, a message and buttons; the cancel button, when there is one, is
 // index 0 and the other buttons follow in the order given.
@@ -20,5 +20,5 @@ protected:
     void deliverAnswer(int buttonIndex) override;
 
 private:
-    GuardedDelegate<AlertViewDelegate> m_delegate;
+    DelegateRef<AlertViewDelegate> m_delegate;
 };
