@@ -1,0 +1,216 @@
+#include "platform/ui/PhoneWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextEdit>
+
+#include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/KeyboardPanel.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+QPointer<PhoneWindow>& current() {
+    static QPointer<PhoneWindow> window;
+    return window;
+}
+
+// Turning the handset to the left brings its right side up, and so on round.
+const int kLeftTurn[] = {0, 3, 4, 2, 1};
+const int kRightTurn[] = {0, 4, 3, 1, 2};
+}  // namespace
+
+PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
+    current() = this;
+    setWindowTitle("Mirvo");
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+
+    m_statusBar = new StatusBar(this);
+    m_content = new QWidget(this);
+    m_content->setAutoFillBackground(true);
+    QPalette white = m_content->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_content->setPalette(white);
+    m_keyboard = new KeyboardPanel(this);
+    m_keyboard->hide();
+    setFixedSize(kShortSide, kLongSide);
+
+    auto* left = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this);
+    connect(left, &QShortcut::activated, this, [this]() { rotateLeft(); });
+    auto* right = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this);
+    connect(right, &QShortcut::activated, this, [this]() { rotateRight(); });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, [this]() { close(); });
+    connect(qApp, &QApplication::focusChanged, this, &PhoneWindow::focusChanged);
+    layoutParts();
+}
+
+PhoneWindow::~PhoneWindow() {
+    if (m_root != nullptr && m_root->isViewLoaded() && m_root->view()->parent() == m_content) {
+        m_root->view()->setParent(nullptr);
+    }
+}
+
+PhoneWindow* PhoneWindow::instance() {
+    return current();
+}
+
+int PhoneWindow::currentOrientation() {
+    return current() == nullptr ? int(InterfaceOrientationPortrait) : current()->orientation();
+}
+
+QRectF PhoneWindow::currentStatusBarFrame() {
+    if (current() == nullptr) {
+        return QRectF(0, 0, kShortSide, StatusBar::kHeight);
+    }
+    return current()->statusBarFrame();
+}
+
+int PhoneWindow::keyboardHeightFor(int orientation) {
+    return isLandscapeOrientation(orientation) ? 162 : 215;
+}
+
+void PhoneWindow::setRootViewController(ViewController* controller) {
+    if (m_root != nullptr && m_root->isViewLoaded() && m_root->view()->parent() == m_content) {
+        m_root->view()->hide();
+        m_root->view()->setParent(nullptr);
+    }
+    m_root = controller;
+    if (controller != nullptr) {
+        QWidget* view = controller->view();
+        view->setParent(m_content);
+        view->setGeometry(m_content->rect());
+        view->show();
+    }
+}
+
+ViewController* PhoneWindow::rootViewController() const {
+    return m_root;
+}
+
+void PhoneWindow::makeKeyAndVisible() {
+    if (m_root != nullptr) {
+        m_root->viewWillAppear(false);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (m_root != nullptr) {
+        m_root->viewDidAppear(false);
+    }
+}
+
+bool PhoneWindow::setOrientation(int orientation) {
+    if (orientation < 1 || orientation > 4 || orientation == m_orientation) {
+        return false;
+    }
+    if (m_root != nullptr && !m_root->shouldAutorotateToInterfaceOrientation(orientation)) {
+        return false;
+    }
+    const int from = m_orientation;
+    if (m_root != nullptr) {
+        m_root->willRotateToInterfaceOrientation(orientation, 0.3);
+    }
+    m_orientation = orientation;
+    if (isLandscapeOrientation(orientation)) {
+        setFixedSize(kLongSide, kShortSide);
+    } else {
+        setFixedSize(kShortSide, kLongSide);
+    }
+    layoutParts();
+    if (m_root != nullptr) {
+        m_root->didRotateFromInterfaceOrientation(from);
+    }
+    emit orientationChanged(orientation, from);
+    return true;
+}
+
+bool PhoneWindow::rotateLeft() {
+    return setOrientation(kLeftTurn[m_orientation]);
+}
+
+bool PhoneWindow::rotateRight() {
+    return setOrientation(kRightTurn[m_orientation]);
+}
+
+QRectF PhoneWindow::statusBarFrame() const {
+    if (m_statusBarHidden) {
+        return QRectF();
+    }
+    if (isLandscapeOrientation(m_orientation)) {
+        return QRectF(0, 0, StatusBar::kHeight, kLongSide);
+    }
+    return QRectF(0, 0, kShortSide, StatusBar::kHeight);
+}
+
+void PhoneWindow::setStatusBarHidden(bool hidden) {
+    m_statusBarHidden = hidden;
+    layoutParts();
+}
+
+bool PhoneWindow::isTextInput(const QWidget* widget) {
+    if (widget == nullptr) {
+        return false;
+    }
+    if (auto* line = qobject_cast<const QLineEdit*>(widget)) {
+        return !line->isReadOnly();
+    }
+    if (auto* text = qobject_cast<const QTextEdit*>(widget)) {
+        return !text->isReadOnly();
+    }
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return !plain->isReadOnly();
+    }
+    return false;
+}
+
+void PhoneWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void PhoneWindow::closeEvent(QCloseEvent* event) {
+    if (!m_closed) {
+        m_closed = true;
+        emit closing();
+    }
+    event->accept();
+}
+
+void PhoneWindow::layoutParts() {
+    const int top = m_statusBarHidden ? 0 : StatusBar::kHeight;
+    m_statusBar->setVisible(!m_statusBarHidden);
+    m_statusBar->setGeometry(0, 0, width(), StatusBar::kHeight);
+    m_content->setGeometry(0, top, width(), height() - top);
+    if (m_root != nullptr && m_root->isViewLoaded() && m_root->view()->parent() == m_content) {
+        m_root->view()->setGeometry(m_content->rect());
+    }
+    const int keyboard = keyboardHeightFor(m_orientation);
+    m_keyboard->setGeometry(0, height() - keyboard, width(), keyboard);
+    m_keyboard->raise();
+}
+
+void PhoneWindow::focusChanged(QWidget*, QWidget* now) {
+    setKeyboardUp(now != nullptr && isAncestorOf(now) && isTextInput(now));
+}
+
+void PhoneWindow::setKeyboardUp(bool up) {
+    if (up) {
+        QWidget* focus = QApplication::focusWidget();
+        m_keyboard->setReturnKeyTitle(
+            focus == nullptr ? QString() : focus->property("returnKeyTitle").toString());
+    }
+    if (m_keyboardUp == up) {
+        return;
+    }
+    m_keyboardUp = up;
+    m_keyboard->setVisible(up);
+    m_keyboard->raise();
+    emit keyboardChanged(up);
+}

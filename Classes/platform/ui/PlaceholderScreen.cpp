@@ -1,0 +1,38 @@
+#include "platform/ui/PlaceholderScreen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PlaceholderScreen::PlaceholderScreen(const QString& nibName, QObject* parent)
+    : ViewController(nibName, parent) {
+    setTitle(nibName);
+}
+
+bool PlaceholderScreen::shouldAutorotateToInterfaceOrientation(int) {
+    return true;
+}
+
+void PlaceholderScreen::loadView() {
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    QPalette colours = view->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    view->setPalette(colours);
+    auto* layout = new QVBoxLayout(view);
+    auto* name = new QLabel(view);
+    name->setTextFormat(Qt::PlainText);
+    name->setText(nibName());
+    name->setAlignment(Qt::AlignCenter);
+    name->setStyleSheet("font-size: 18px; font-weight: bold; color: rgb(40, 40, 40);");
+    auto* note = new QLabel(view);
+    note->setTextFormat(Qt::PlainText);
+    note->setText(qtTrId("ScreenNotBuiltYet"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setStyleSheet("color: rgb(110, 110, 110);");
+    layout->addStretch();
+    layout->addWidget(name);
+    layout->addWidget(note);
+    layout->addStretch();
+    setView(view);
+}

@@ -1,0 +1,80 @@
+#include "platform/ui/ScreenFactory.h"
+
+#include <QHash>
+
+#include "platform/Log.h"
+#include "platform/ui/PlaceholderScreen.h"
+
+namespace {
+QHash<QString, ScreenFactory::Maker>& makers() {
+    static QHash<QString, ScreenFactory::Maker> registered;
+    return registered;
+}
+}  // namespace
+
+bool ScreenFactory::registerScreen(const QString& name, Maker maker) {
+    makers().insert(name, std::move(maker));
+    return true;
+}
+
+void ScreenFactory::unregisterScreen(const QString& name) {
+    makers().remove(name);
+}
+
+bool ScreenFactory::isRegistered(const QString& name) {
+    return makers().contains(name);
+}
+
+const QStringList& ScreenFactory::knownNames() {
+    static const QStringList names = {
+        "UserConversationListContainer",
+        "WizardController",
+        "UserConversation2",
+        "MessageComposer",
+        "CaptchaView",
+        "PictureViewer",
+        "SendReport",
+        "ContactList",
+        "ContactManager",
+        "ContactDetails",
+        "InviteFriends",
+        "AccountManager",
+        "AccountList",
+        "AccountListContainer",
+        "AccountEditor",
+        "NewServiceAccount",
+        "EditServiceAccount",
+        "ServicePicker",
+        "AccountSignature",
+        "AccountSignatureList",
+        "OtherSettings",
+        "AntiSpamController",
+        "CreditPanel",
+        "SettingsCredit",
+        "SettingsMessages",
+        "SettingsMessagesDownload",
+        "SettingsCountryCode",
+        "SettingsNotifications",
+        "NetTest",
+        "UpdateView",
+        "LoginView",
+        "SocialController",
+        "SocialServiceList",
+        "SocialServiceEditor",
+        "SocialServiceActivation",
+        "SocialServiceResults",
+    };
+    return names;
+}
+
+ViewController* ScreenFactory::create(const QString& name) {
+    const auto found = makers().constFind(name);
+    if (found != makers().constEnd()) {
+        return found.value()(name);
+    }
+    if (knownNames().contains(name)) {
+        return new PlaceholderScreen(name);
+    }
+    Log::line(QString("No screen is made from the interface file \"%1\"").arg(name));
+    return nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The handset's status bar, 20 high: the carrier, the time of day and the badge.
+class StatusBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 20;
+
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    QString timeText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

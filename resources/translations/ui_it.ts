@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name></name>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="Done">
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message id="Edit">
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="Save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="KeyboardReturn">
+        <source>return</source>
+        <translation>invio</translation>
+    </message>
+    <message id="ScreenNotBuiltYet">
+        <source>This screen is not built yet.</source>
+        <translation>Questa schermata non è ancora pronta.</translation>
+    </message>
+</context>
+</TS>
