@@ -93,8 +93,10 @@ CREATE TABLE contact_abrecords (
     phone_number TEXT NOT NULL PRIMARY KEY
 );
 
+-- One row per number: a number delivered again replaces its row (also when an older file
+-- with repeated numbers is carried over), the last one winning.
 CREATE TABLE special_numbers (
-    number TEXT,
+    number TEXT UNIQUE ON CONFLICT REPLACE,
     label TEXT,
     service_id INTEGER
 );

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The device's address book as the program needs it: people with a record id, names and
+// labelled phone values. Record ids are positive; 0 stands for none.
+class AddressBook {
+public:
+    struct Phone {
+        QString label;  // "mobile", "home", "work", "main", "other", ... or the file's own
+        QString value;
+    };
+    struct Person {
+        int recordId = 0;
+        QString firstName;  // null when the person has none
+        QString lastName;
+        QList<Phone> phones;
+    };
+    using Factory = std::function<std::shared_ptr<AddressBook>()>;
+
+    virtual ~AddressBook() = default;
+
+    // Every person, in the book's order.
+    virtual QList<Person> allPeople() const = 0;
+    virtual std::optional<Person> personWithRecordId(int recordId) const = 0;
+    // People whose full name ("first last", or the one present) is exactly the text.
+    virtual QList<Person> peopleWithName(const QString& fullName) const = 0;
+    // Adds a person and gives the new record id (0 when it cannot be added).
+    virtual int addPerson(const QString& firstName, const QList<Phone>& phones) = 0;
+    virtual bool setPhones(int recordId, const QList<Phone>& phones) = 0;
+    // Writes the changes made since the last save; false when they could not be written.
+    virtual bool save() = 0;
+
+    // "first last", the one present when only one is, "" when neither.
+    static QString fullName(const Person& person);
+
+    // A new handle on the user's book: the vCard file in the user default "address_book", or
+    // contacts.vcf in the documents folder.
+    static std::shared_ptr<AddressBook> open();
+    static QString defaultPath();
+    // Tests replace what open() makes; an empty factory restores the file.
+    static void setFactory(Factory factory);
+};

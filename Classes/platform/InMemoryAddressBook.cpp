@@ -1,0 +1,50 @@
+#include "platform/InMemoryAddressBook.h"
+
+std::optional<AddressBook::Person> InMemoryAddressBook::personWithRecordId(int recordId) const {
+    for (const Person& person : m_people) {
+        if (person.recordId == recordId) {
+            return person;
+        }
+    }
+    return std::nullopt;
+}
+
+QList<AddressBook::Person> InMemoryAddressBook::peopleWithName(const QString& name) const {
+    QList<Person> found;
+    for (const Person& person : m_people) {
+        if (fullName(person) == name) {
+            found.append(person);
+        }
+    }
+    return found;
+}
+
+int InMemoryAddressBook::addPerson(const QString& firstName, const QList<Phone>& phones) {
+    return addPerson(firstName, QString(), phones);
+}
+
+int InMemoryAddressBook::addPerson(const QString& firstName, const QString& lastName,
+                                   const QList<Phone>& phones) {
+    Person person;
+    person.recordId = m_nextId++;
+    person.firstName = firstName;
+    person.lastName = lastName;
+    person.phones = phones;
+    m_people.append(person);
+    return person.recordId;
+}
+
+bool InMemoryAddressBook::setPhones(int recordId, const QList<Phone>& phones) {
+    for (Person& person : m_people) {
+        if (person.recordId == recordId) {
+            person.phones = phones;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InMemoryAddressBook::save() {
+    ++m_saves;
+    return true;
+}

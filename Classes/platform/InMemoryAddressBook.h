@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/AddressBook.h"
+
+// An address book that lives in memory only: the fake of the tests.
+class InMemoryAddressBook : public AddressBook {
+public:
+    QList<Person> allPeople() const override { return m_people; }
+    std::optional<Person> personWithRecordId(int recordId) const override;
+    QList<Person> peopleWithName(const QString& fullName) const override;
+    int addPerson(const QString& firstName, const QList<Phone>& phones) override;
+    bool setPhones(int recordId, const QList<Phone>& phones) override;
+    bool save() override;
+
+    // Adds a person with both names; gives the record id.
+    int addPerson(const QString& firstName, const QString& lastName, const QList<Phone>& phones);
+    int saveCount() const { return m_saves; }
+
+private:
+    QList<Person> m_people;
+    int m_nextId = 1;
+    int m_saves = 0;
+};

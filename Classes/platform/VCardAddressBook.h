@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/AddressBook.h"
+#include "platform/VCardFile.h"
+
+// The address book in a vCard file. A missing file is an empty book; a file that could not
+// be read whole gives what it could and is never written over.
+class VCardAddressBook : public AddressBook {
+public:
+    explicit VCardAddressBook(const QString& path);
+
+    QList<Person> allPeople() const override;
+    std::optional<Person> personWithRecordId(int recordId) const override;
+    QList<Person> peopleWithName(const QString& fullName) const override;
+    int addPerson(const QString& firstName, const QList<Phone>& phones) override;
+    bool setPhones(int recordId, const QList<Phone>& phones) override;
+    // Writes a temporary file beside the book and renames it over the old one.
+    bool save() override;
+
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    VCardFile m_file;
+    bool m_readable = true;
+    bool m_changed = false;
+};

@@ -1,0 +1,94 @@
+#include "ControlEndpoint.h"
+
+#include <optional>
+
+#include "ReplyScript.h"
+#include "ServiceDatabase.h"
+#include "Users.h"
+
+namespace {
+// The longest delay a script may ask for, so that a typo cannot hang a test for ever.
+constexpr int LongestDelayMs = 600'000;
+
+std::string valueOr(const std::vector<FormField>& fields, const char* name) {
+    const std::string* value = FormBody::find(fields, name);
+    return value ? *value : std::string();
+}
+
+// A whole non-negative decimal number up to the limit, or nothing.
+std::optional<int> number(const std::string& text, int limit) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value > limit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+ControlEndpoint::Outcome addUser(const std::vector<FormField>& fields, ServiceDatabase& database) {
+    const UserRecord user{valueOr(fields, "name"), valueOr(fields, "number"),
+                          valueOr(fields, "credit"), valueOr(fields, "free_sms")};
+    const std::string* password = FormBody::find(fields, "password");
+    if (user.name.empty() || !password) {
+        return {false, "add-user needs a name and a password"};
+    }
+    if (!Users::save(database, user, *password)) {
+        return {false, "add-user failed: " + database.lastError()};
+    }
+    return {true, "added user " + user.name};
+}
+
+ControlEndpoint::Outcome script(const std::vector<FormField>& fields, ReplyScript& script) {
+    const std::string action = valueOr(fields, "action");
+    if (action.empty()) {
+        return {false, "script needs an action"};
+    }
+    ScriptedReply reply;
+    if (const std::string* code = FormBody::find(fields, "code")) {
+        reply.code = number(*code, 999);
+        if (!reply.code) {
+            return {false, "script: code must be a number up to 999"};
+        }
+    }
+    reply.fields = valueOr(fields, "fields");
+    if (const std::string* delay = FormBody::find(fields, "delay")) {
+        const auto value = number(*delay, LongestDelayMs);
+        if (!value) {
+            return {false, "script: delay must be milliseconds up to 600000"};
+        }
+        reply.delayMs = *value;
+    }
+    const std::string cut = valueOr(fields, "cut");
+    if (!cut.empty() && cut != "0" && cut != "1") {
+        return {false, "script: cut must be 0 or 1"};
+    }
+    reply.cut = cut == "1";
+    script.push(action, reply);
+    return {true, "scripted the next reply to " + action +
+                      (reply.code ? " (code " + std::to_string(*reply.code) + ")" : "") +
+                      (reply.delayMs ? ", delay " + std::to_string(reply.delayMs) + " ms" : "") +
+                      (reply.cut ? ", cut" : "")};
+}
+}  // namespace
+
+namespace ControlEndpoint {
+Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
+               ReplyScript& replies) {
+    const std::string op = valueOr(fields, "op");
+    if (op == "add-user") {
+        return addUser(fields, database);
+    }
+    if (op == "script") {
+        return script(fields, replies);
+    }
+    return {false, "unknown op \"" + op + "\""};
+}
+}  // namespace ControlEndpoint

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FormBody.h"
+
+class ReplyScript;
+class ServiceDatabase;
+
+// POST /control, for tests and scripts/run on this machine. The body is form-encoded with an
+// "op":
+//   op=add-user   name, password, and optional number, credit, free_sms
+//   op=script     action, and optional code, fields (reply text after the code), delay
+//                 (milliseconds before the reply), cut (1: close the connection half-way
+//                 through the reply). Each script is used by the next request of the action.
+namespace ControlEndpoint {
+struct Outcome {
+    bool ok = false;
+    std::string message;  // what happened, for the reply and the log; never a password
+};
+
+Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
+               ReplyScript& script);
+}  // namespace ControlEndpoint

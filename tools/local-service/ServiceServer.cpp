@@ -1,0 +1,151 @@
+#include "ServiceServer.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "ActionHandlers.h"
+#include "ControlEndpoint.h"
+#include "FormBody.h"
+#include "ReplyCodes.h"
+#include "ScrambledFields.h"
+#include "ServiceLog.h"
+#include "ServiceReply.h"
+#include "TextChecks.h"
+#include "Unscrambler.h"
+
+namespace {
+constexpr const char* Loopback = "127.0.0.1";
+constexpr const char* ReplyType = "text/plain; charset=utf-8";
+// Pictures travel as Base64 in the body; anything far beyond that is not a request.
+constexpr size_t LongestBody = 32 * 1024 * 1024;
+// Every request opens with these, in this order.
+constexpr std::array<const char*, 5> FixedFields = {"i", "c", "v", "l", "a"};
+
+bool hasFixedFields(const std::vector<FormField>& fields) {
+    if (fields.size() < FixedFields.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < FixedFields.size(); ++k) {
+        if (fields[k].name != FixedFields[k]) {
+            return false;
+        }
+    }
+    return !fields[4].value.empty();
+}
+
+// The request as the log shows it: scrambled values left out, their names and "=" kept.
+std::string logText(const std::string& action, const std::vector<FormField>& fields) {
+    std::string text;
+    for (const FormField& field : fields) {
+        if (!text.empty()) {
+            text += "&";
+        }
+        text += FormBody::percentEncode(field.name) + "=";
+        if (!ScrambledFields::isScrambled(action, field.name)) {
+            text += FormBody::percentEncode(field.value);
+        }
+    }
+    return text;
+}
+}  // namespace
+
+ServiceServer::ServiceServer(std::unique_ptr<ServiceDatabase> database, std::string key)
+    : m_database(std::move(database)), m_key(std::move(key)) {
+    m_server.set_payload_max_length(LongestBody);
+    m_server.Post("/b.php", [this](const httplib::Request& request, httplib::Response& response) {
+        handleService(request, response);
+    });
+    m_server.Post("/control", [this](const httplib::Request& request, httplib::Response& response) {
+        handleControl(request, response);
+    });
+}
+
+int ServiceServer::bind(int port) {
+    if (port == 0) {
+        return m_server.bind_to_any_port(Loopback);
+    }
+    return m_server.bind_to_port(Loopback, port) ? port : -1;
+}
+
+bool ServiceServer::serve() {
+    return m_server.listen_after_bind();
+}
+
+void ServiceServer::handleService(const httplib::Request& request, httplib::Response& response) {
+    auto fields = FormBody::parse(request.body);
+    if (!fields || !hasFixedFields(*fields)) {
+        // The body is not logged: it may hold a password.
+        ServiceLog::line("request: unreadable body of " + std::to_string(request.body.size()) +
+                         " bytes");
+        send({ReplyCodes::WrongInput, {}, {}}, false, response);
+        return;
+    }
+    const std::string action = (*fields)[4].value;
+    ServiceLog::line("request: " + logText(action, *fields));
+
+    ServiceRequest serviceRequest{action, std::move(*fields)};
+    for (FormField& field : serviceRequest.fields) {
+        if (ScrambledFields::isScrambled(action, field.name)) {
+            auto plain = Unscrambler::unscramble(field.value, m_key);
+            if (!plain) {
+                ServiceLog::line("request: field " + field.name + " is not scrambled text");
+                send({ReplyCodes::WrongInput, {}, {}}, false, response);
+                return;
+            }
+            field.value = std::move(*plain);
+        }
+        if (!TextChecks::isUtf8(field.value)) {
+            ServiceLog::line("request: field " + field.name + " is not UTF-8 text");
+            send({ReplyCodes::WrongInput, {}, {}}, false, response);
+            return;
+        }
+    }
+
+    const std::optional<ScriptedReply> scripted = m_script.take(action);
+    if (scripted && scripted->delayMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+    }
+    ServiceReply reply;
+    if (scripted && scripted->code) {
+        reply = {*scripted->code, {}, scripted->fields};
+    } else if (const ActionHandler handler = ActionHandlers::find(action)) {
+        std::lock_guard lock(m_stateMutex);
+        reply = handler(serviceRequest, *m_database);
+        reply.extra = scripted ? scripted->fields : std::string();
+    } else {
+        ServiceLog::line("request: no handler for action " + action);
+        reply = {ReplyCodes::WrongInput, {}, {}};
+    }
+    send(reply, scripted && scripted->cut, response);
+}
+
+void ServiceServer::send(const ServiceReply& reply, bool cut, httplib::Response& response) {
+    const std::string text = reply.text();
+    ServiceLog::line(std::string(cut ? "reply (cut): " : "reply: ") + text);
+    if (!cut) {
+        response.set_content(text, ReplyType);
+        return;
+    }
+    // Promise the whole reply, send half of it, then give up: the client sees the
+    // connection end in the middle of the body.
+    response.set_content_provider(text.size(), ReplyType,
+                                  [text](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset == 0) {
+                                          sink.write(text.data(), text.size() / 2);
+                                      }
+                                      return false;
+                                  });
+}
+
+void ServiceServer::handleControl(const httplib::Request& request, httplib::Response& response) {
+    const auto fields = FormBody::parse(request.body);
+    ControlEndpoint::Outcome outcome{false, "unreadable control body"};
+    if (fields) {
+        std::lock_guard lock(m_stateMutex);
+        outcome = ControlEndpoint::handle(*fields, *m_database, m_script);
+    }
+    ServiceLog::line("control: " + outcome.message);
+    response.status = outcome.ok ? 200 : 400;
+    response.set_content(outcome.message + "\n", ReplyType);
+}

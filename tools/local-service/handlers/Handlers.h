@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ServiceReply.h"
+#include "ServiceRequest.h"
+
+class ServiceDatabase;
+
+// The handlers of the actions, one file each; ActionHandlers.cpp maps the letters to them.
+namespace Handlers {
+ServiceReply connectionTest(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply login(const ServiceRequest& request, ServiceDatabase& database);
+}  // namespace Handlers
