@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 
+#include "platform/CredentialStore.h"
+#include "platform/InMemoryCredentialStore.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
 
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
+
+    // Only the test of the Secret Service itself talks to a real store.
+    CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
 
     return RUN_ALL_TESTS();
 }
