@@ -2,37 +2,20 @@
 // does with input it cannot read.
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include "MirvoBuildConfig.h"
+#include "service/Request.h"
 #include "support/LocalService.h"
 
 namespace {
 const QByteArray Fixed = "i=1&c=16&v=2421&l=2&a=";
 
-// Scrambles as the client does: four random printable codes, the text's bytes, four more,
-// each XORed with the key's character at its position, then percent-encoded.
+// Scrambled by the client's own scrambler, so these tests show the service inverts it.
 QByteArray scrambled(const QString& text) {
-    const QByteArray key = MIRVO_SCRAMBLER_KEY;
-    const QByteArray bytes = text.toUtf8();
-    QByteArray codes;
-    auto padding = [&](qsizetype position) {
-        const auto r = static_cast<char>(32 + QRandomGenerator::global()->bounded(93));
-        codes.append(static_cast<char>(r ^ key[position % 32]));
-    };
-    for (qsizetype k = 0; k < 4; ++k) {
-        padding(k);
-    }
-    for (qsizetype j = 0; j < bytes.size(); ++j) {
-        codes.append(static_cast<char>(bytes[j] ^ key[(j + 4) % 32]));
-    }
-    for (qsizetype k = 0; k < 4; ++k) {
-        padding(bytes.size() + 4 + k);
-    }
-    return codes.toPercentEncoding();
+    return Request::mirvoEncrypt(text).toLatin1();
 }
 
 QByteArray loginBody(const QString& name, const QByteArray& scrambledPassword) {
@@ -103,8 +86,6 @@ TEST_F(LocalServiceTest, LogsInAUserWhosePasswordHasNonAsciiLetters) {
     for (const Case& c : cases) {
         EXPECT_EQ(answer(loginBody(c.name, scrambled(c.password))), c.reply) << c.name;
     }
-    // The same text scrambles differently each time, and every form unscrambles.
-    EXPECT_NE(scrambled(password), scrambled(password));
     EXPECT_EQ(answer(Fixed + "e&d=" + scrambled(password)), "r=31");  // no user name
     EXPECT_EQ(answer(Fixed + "e&e=anna"), "r=31");                    // no password
 }

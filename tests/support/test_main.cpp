@@ -11,6 +11,7 @@
 
 #include "platform/CredentialStore.h"
 #include "platform/InMemoryCredentialStore.h"
+#include "platform/Localizer.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
+    // The texts of every area, as the program shows them.
+    Localizer::installTranslators();
 
     // Only the test of the Secret Service itself talks to a real store.
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
