@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include "platform/Localizer.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
 
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
+    // The texts of every area, as the program shows them.
+    Localizer::installTranslators();
 
     return RUN_ALL_TESTS();
 }
