@@ -185,6 +185,14 @@ void Request::didFailWithError(const QString& error) {
 }
 
 void Request::deliverSuccess(const Response& response) {
+    deliver([&response](ResponseDelegate& delegate) { delegate.requestSuccess(response); });
+}
+
+void Request::deliverError() {
+    deliver([](ResponseDelegate& delegate) { delegate.requestError(); });
+}
+
+void Request::deliver(const std::function<void(ResponseDelegate&)>& callback) {
     // Taken out first: the request answers once, and the answering instance lives through
     // its own callback.
     const std::shared_ptr<ResponseDelegate> owned = std::move(m_responseDelegate);
@@ -193,22 +201,9 @@ void Request::deliverSuccess(const Response& response) {
         return;
     }
     if (owned) {
-        owned->requestSuccess(response);
+        callback(*owned);
     } else if (ResponseDelegate* delegate = guarded.get()) {
-        delegate->requestSuccess(response);
-    }
-}
-
-void Request::deliverError() {
-    const std::shared_ptr<ResponseDelegate> owned = std::move(m_responseDelegate);
-    const DelegateRef<ResponseDelegate> guarded = std::exchange(m_guardedDelegate, {});
-    if (m_cancelled) {
-        return;
-    }
-    if (owned) {
-        owned->requestError();
-    } else if (ResponseDelegate* delegate = guarded.get()) {
-        delegate->requestError();
+        callback(*delegate);
     }
 }
 
