@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/Localizer.h"
 #include "platform/Log.h"
 #include "platform/ui/QtAlertPresenter.h"
 #include "storage/MigrationManager.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
+    Localizer::installTranslators();
 
     // Alerts appear as dialogs over the window; tests keep the headless presenter instead.
     QtAlertPresenter alertPresenter;
