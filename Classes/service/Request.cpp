@@ -48,14 +48,35 @@ void appendEncoded(QByteArray& out, const QByteArray& bytes) {
     }
 }
 
+// Raw 32-bit values for one scrambling: the eight it needs come from the system in one call
+// (one system call instead of eight); a value drawn again comes on its own.
+class RawDraws {
+public:
+    RawDraws() {
+        if (!randomSource()) {
+            QRandomGenerator::system()->fillRange(m_values, kPrefetched);
+        }
+    }
+    quint32 next() {
+        if (const Request::RandomSource& source = randomSource()) {
+            return source();
+        }
+        return m_used < kPrefetched ? m_values[m_used++] : QRandomGenerator::system()->generate();
+    }
+
+private:
+    static constexpr int kPrefetched = 8;
+    quint32 m_values[kPrefetched] = {};
+    int m_used = 0;
+};
+
 // A value from 0 to 92, uniform: raw values at or above the largest multiple of 93 that fits in
 // 32 bits are drawn again, so no value is favoured.
-int randomPrintableOffset() {
+int randomPrintableOffset(RawDraws& draws) {
     constexpr quint64 kRange = 93;
     constexpr quint32 kLimit = static_cast<quint32>((Q_UINT64_C(1) << 32) / kRange * kRange);
-    const Request::RandomSource& source = randomSource();
     for (;;) {
-        const quint32 value = source ? source() : QRandomGenerator::system()->generate();
+        const quint32 value = draws.next();
         if (value < kLimit) {
             return static_cast<int>(value % kRange);
         }
@@ -164,6 +185,14 @@ void Request::didFailWithError(const QString& error) {
 }
 
 void Request::deliverSuccess(const Response& response) {
+    deliver([&response](ResponseDelegate& delegate) { delegate.requestSuccess(response); });
+}
+
+void Request::deliverError() {
+    deliver([](ResponseDelegate& delegate) { delegate.requestError(); });
+}
+
+void Request::deliver(const std::function<void(ResponseDelegate&)>& callback) {
     // Taken out first: the request answers once, and the answering instance lives through
     // its own callback.
     const std::shared_ptr<ResponseDelegate> owned = std::move(m_responseDelegate);
@@ -172,22 +201,9 @@ void Request::deliverSuccess(const Response& response) {
         return;
     }
     if (owned) {
-        owned->requestSuccess(response);
+        callback(*owned);
     } else if (ResponseDelegate* delegate = guarded.get()) {
-        delegate->requestSuccess(response);
-    }
-}
-
-void Request::deliverError() {
-    const std::shared_ptr<ResponseDelegate> owned = std::move(m_responseDelegate);
-    const DelegateRef<ResponseDelegate> guarded = std::exchange(m_guardedDelegate, {});
-    if (m_cancelled) {
-        return;
-    }
-    if (owned) {
-        owned->requestError();
-    } else if (ResponseDelegate* delegate = guarded.get()) {
-        delegate->requestError();
+        callback(*delegate);
     }
 }
 
@@ -224,16 +240,17 @@ QString Request::mirvoEncrypt(const QString& text) {
     };
     const QByteArray bytes = text.toUtf8();
     const qsizetype n = bytes.size();
+    RawDraws draws;
     QByteArray codes;
     codes.reserve(n + 8);
     for (int k = 0; k < 4; ++k) {
-        codes.append(static_cast<char>((randomPrintableOffset() + 32) ^ keyAt(k)));
+        codes.append(static_cast<char>((randomPrintableOffset(draws) + 32) ^ keyAt(k)));
     }
     for (qsizetype j = 0; j < n; ++j) {
         codes.append(static_cast<char>(static_cast<unsigned char>(bytes.at(j)) ^ keyAt(j + 4)));
     }
     for (int k = 0; k < 4; ++k) {
-        codes.append(static_cast<char>((randomPrintableOffset() + 32) ^ keyAt(n + 4 + k)));
+        codes.append(static_cast<char>((randomPrintableOffset(draws) + 32) ^ keyAt(n + 4 + k)));
     }
     QByteArray out;
     out.reserve(codes.size() * 3);

@@ -77,6 +77,7 @@ public:
 private:
     void deliverSuccess(const Response& response);
     void deliverError();
+    void deliver(const std::function<void(ResponseDelegate&)>& callback);
     QString buildPostString(bool forLog) const;
 
     Field m_reqID;

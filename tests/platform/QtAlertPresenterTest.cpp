@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +8,7 @@
 
 #include "platform/ActionSheetHandle.h"
 #include "platform/AlertViewHandle.h"
+#include "platform/ui/AlertOverlay.h"
 #include "platform/ui/QtAlertPresenter.h"
 
 namespace {
@@ -22,17 +22,17 @@ public:
     QList<int> sheets;
 };
 
-QDialog* openDialog(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (dialog && dialog->objectName() == name && dialog->isVisible()) {
-            return dialog;
+AlertOverlay* openDialog(const QString& name) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* overlay = qobject_cast<AlertOverlay*>(widget);
+        if (overlay && overlay->objectName() == name && overlay->isVisible()) {
+            return overlay;
         }
     }
     return nullptr;
 }
 
-QStringList buttonTexts(QDialog* dialog) {
+QStringList buttonTexts(AlertOverlay* dialog) {
     QStringList texts;
     for (int index = 0;; ++index) {
         auto* button = dialog->findChild<QPushButton*>(QString("alertButton%1").arg(index));
@@ -66,7 +66,7 @@ TEST_F(QtAlertPresenterTest, AnAlertViewShowsPlainTextAndAnswersLater) {
     auto* view =
         new AlertViewHandle("<b>Title</b>", "Tom & <i>Jerry</i>", &delegate, "No", {"Yes"});
     view->show();  // returns at once: the answer comes from the button
-    QDialog* dialog = openDialog("alertView");
+    AlertOverlay* dialog = openDialog("alertView");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(delegate.alerts.isEmpty());
     auto* message = dialog->findChild<QLabel*>("alertMessage");
@@ -84,7 +84,7 @@ TEST_F(QtAlertPresenterTest, AnAlertViewShowsPlainTextAndAnswersLater) {
 TEST_F(QtAlertPresenterTest, ClosingWithoutAButtonCountsAsCancel) {
     auto* sheet = new ActionSheetHandle("Add the signature?", &delegate, "No", "Yes", {"Later"});
     sheet->show();
-    QDialog* dialog = openDialog("actionSheet");
+    AlertOverlay* dialog = openDialog("actionSheet");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(buttonTexts(dialog), QStringList({"Yes", "Later", "No"}));
     EXPECT_EQ(dialog->parentWidget(), &window);
@@ -97,14 +97,14 @@ TEST_F(QtAlertPresenterTest, ClosingWithoutAButtonCountsAsCancel) {
     queued->show();
     dialog = openDialog("alertView");
     ASSERT_NE(dialog, nullptr);
-    dialog->reject();
+    dialog->dismiss();
     EXPECT_EQ(delegate.alerts, QList<int>({0}));
 }
 
 TEST_F(QtAlertPresenterTest, AButtonTitleShowsItsAmpersand) {
     auto* view = new AlertViewHandle("Title", "Text", &delegate, "Save & quit", {});
     view->show();
-    QDialog* dialog = openDialog("alertView");
+    AlertOverlay* dialog = openDialog("alertView");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(buttonTexts(dialog), QStringList({"Save && quit"}));
     view->clickButtonAtIndex(0);  // answered elsewhere: the dialog closes too

@@ -32,6 +32,7 @@ const char kBackStyle[] =
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(140, 160, 190),"
     " stop:1 rgb(80, 105, 140)); }"
     "QPushButton:pressed { background: rgb(60, 80, 110); }";
+constexpr int kMaxButtonText = 84;
 }  // namespace
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
@@ -118,7 +119,10 @@ void NavigationBar::showItem(QPushButton* button, BarButtonItem* item) {
     const QString title = item->displayTitle();
     button->setIcon(icon);
     button->setIconSize(QSize(20, 20));
-    button->setText(icon.isNull() ? title : QString());
+    button->ensurePolished();
+    button->setText(icon.isNull()
+                        ? button->fontMetrics().elidedText(title, Qt::ElideRight, kMaxButtonText)
+                        : QString());
     button->setStyleSheet(item->style() == BarButtonItem::StyleDone    ? kDoneStyle
                           : item->style() == BarButtonItem::StylePlain ? kPlainStyle
                                                                        : kButtonStyle);
@@ -140,7 +144,10 @@ void NavigationBar::refresh() {
     }
     BarButtonItem* left = m_top->leftBarButtonItem();
     const bool back = left == nullptr && m_previous != nullptr && !m_top->hidesBackButton();
-    m_back->setText(backTitleFor(m_previous));
+    const QString backTitle = backTitleFor(m_previous);
+    m_back->ensurePolished();
+    m_back->setToolTip(backTitle);
+    m_back->setText(m_back->fontMetrics().elidedText(backTitle, Qt::ElideRight, kMaxButtonText));
     m_back->setVisible(back);
     showItem(m_left, left);
     showItem(m_right, m_top->rightBarButtonItem());
@@ -151,6 +158,7 @@ void NavigationBar::refresh() {
         m_titleView = view;
     } else {
         m_title->setText(m_top->title());
+        m_title->setToolTip(m_top->title());
         m_title->show();
     }
     layoutParts();
@@ -194,6 +202,11 @@ void NavigationBar::layoutParts() {
     const int side = qMax(leftEdge, rightEdge) + 5;
     const QRect middle(side, 0, qMax(0, width() - 2 * side), height());
     m_title->setGeometry(middle);
+    if (m_top != nullptr && m_titleView == nullptr) {
+        m_title->ensurePolished();
+        m_title->setText(
+            m_title->fontMetrics().elidedText(m_top->title(), Qt::ElideRight, middle.width()));
+    }
     if (m_titleView != nullptr) {
         QSize size = m_titleView->size();
         if (size.isEmpty() || size.width() > middle.width()) {

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the login, registration and activation requests of the User report. The wizard answers
+// all four, the login screen the first two.
+class LoginDelegate {
+public:
+    virtual ~LoginDelegate() = default;
+    // A login or an activation code was accepted; what the reply told is already stored.
+    virtual void loginSuccess() {}
+    // The code of a refused login or activation code, 0 when the connection failed.
+    virtual void loginError(int code) {}
+    // A registration step or an activation-code request was accepted; its data is stored.
+    virtual void registrationSuccess() {}
+    // The code of a refused registration or activation-code request, 0 for the connection.
+    virtual void registrationFailedWithCode(int code) {}
+};

@@ -1,0 +1,156 @@
+#include "model/User.h"
+
+#include <QPointer>
+
+#include "model/MirvoContact.h"
+#include "platform/Log.h"
+#include "service/Field.h"
+#include "service/Request.h"
+#include "service/RequestAction.h"
+#include "service/RequestManager.h"
+#include "service/Response.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+
+namespace {
+User*& instance() {
+    static User* user = nullptr;
+    return user;
+}
+
+Field scrambled(const QString& name, const QString& value) {
+    return Field(name, Request::mirvoEncrypt(value), true);
+}
+}  // namespace
+
+// Answers one request of the User. The kind of request is taken when it is sent, so a login
+// and a registration in flight at once each get their own callbacks.
+class User::Answer : public ResponseDelegate {
+public:
+    Answer(User* user, bool registration) : m_user(user), m_registration(registration) {}
+
+    void requestSuccess(const Response& response) override {
+        if (m_user) {
+            m_user->m_registration = m_registration;
+            m_user->requestSuccess(response);
+        }
+    }
+    void requestError() override {
+        if (m_user) {
+            m_user->m_registration = m_registration;
+            m_user->requestError();
+        }
+    }
+
+private:
+    QPointer<User> m_user;
+    bool m_registration;
+};
+
+User* User::getInstance() {
+    if (!instance()) {
+        instance() = new User;
+    }
+    return instance();
+}
+
+void User::resetInstance() {
+    delete instance();
+    instance() = nullptr;
+}
+
+void User::startLogin() {
+    auto request = std::make_shared<Request>();
+    request->setAction(RequestAction::Login);
+    request->addField(scrambled("d", m_password));
+    request->addField(Field("e", m_username));
+    send(request, false);
+}
+
+void User::registerWithUsername(const QString& username, const QString& phoneNumber,
+                                const QString& email) {
+    auto request = std::make_shared<Request>();
+    request->setAction(RequestAction::Registration);
+    // The service expects the number of a registration in the clear.
+    request->addField(Field("n", MirvoContact::create(phoneNumber)->formattedPhoneNumber()));
+    request->addField(Field("e", username));
+    request->addField(Field("m", email));
+    request->addField(Field("p", m_regFirstStepDone ? "1" : "0"));
+    m_regFirstStepDone = !m_regFirstStepDone;
+    send(request, true);
+}
+
+void User::requestActivationCodeForNumber(const QString& number) {
+    auto request = std::make_shared<Request>();
+    request->setAction(RequestAction::ActivationCodeRequest);
+    request->addField(scrambled("d", m_password));
+    request->addField(Field("e", m_username));
+    request->addField(Field("p", "3"));
+    request->addField(scrambled("n", MirvoContact::create(number)->formattedPhoneNumber()));
+    send(request, true);
+}
+
+void User::sendActivationCode(const QString& code) {
+    auto request = std::make_shared<Request>();
+    request->setAction(RequestAction::ActivationCode);
+    request->addField(Field("e", m_username));
+    request->addField(scrambled("p", code));
+    request->addField(Field("g", m_password.isEmpty() ? "1" : "0"));
+    send(request, false);
+}
+
+void User::send(const std::shared_ptr<Request>& request, bool registration) {
+    if (registration) {
+        m_registration = true;
+    }
+    request->setResponseDelegate(std::make_shared<Answer>(this, registration));
+    RequestManager::sendRequest(request);
+}
+
+void User::requestSuccess(const Response& response) {
+    const int code = response.intCode();
+    if (code != 20) {
+        Log::line(QString("Request error: %1").arg(code));
+        reportFailure(code);
+        return;
+    }
+    const QString number = response.fieldValueForKey("p");
+    if (!number.isNull()) {
+        SettingsManager::writeValue(number, SettingsKeys::MyPhoneNumber);
+        SettingsManager::writeValue("0", SettingsKeys::ConfirmationPending);
+    }
+    const QString freeSms = response.fieldValueForKey("g");
+    if (!freeSms.isNull()) {
+        SettingsManager::writeValue(freeSms, SettingsKeys::FreeSms);
+    }
+    const QString countryCode = response.fieldValueForKey("d");
+    if (!countryCode.isNull()) {
+        SettingsManager::writeValue("00" + countryCode, SettingsKeys::DefaultCountryCode);
+    }
+    const bool registration = m_registration;
+    m_registration = false;
+    if (LoginDelegate* delegate = m_loginDelegate.get()) {
+        if (registration) {
+            delegate->registrationSuccess();
+        } else {
+            delegate->loginSuccess();
+        }
+    }
+}
+
+void User::requestError() {
+    Log::line("Network error");
+    reportFailure(0);
+}
+
+void User::reportFailure(int code) {
+    const bool registration = m_registration;
+    m_registration = false;
+    if (LoginDelegate* delegate = m_loginDelegate.get()) {
+        if (registration) {
+            delegate->registrationFailedWithCode(code);
+        } else {
+            delegate->loginError(code);
+        }
+    }
+}

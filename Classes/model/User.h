@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "model/LoginDelegate.h"
+#include "platform/DelegateRef.h"
+#include "service/ResponseDelegate.h"
+
+class Request;
+
+// The one user of the service on this device: the name and password that sign nearly every
+// request, and the login, registration and activation requests that give the user an account.
+class User : public QObject, public ResponseDelegate {
+    Q_OBJECT
+public:
+    static User* getInstance();
+    // For tests: a new single user, with no name, no password and both flags off.
+    static void resetInstance();
+
+    // Action e.
+    void startLogin();
+    // Action w, one stage per call: the first sends p "0", the next p "1", and so on in turn.
+    void registerWithUsername(const QString& username, const QString& phoneNumber,
+                              const QString& email);
+    // Action y: the service texts a code to the number.
+    void requestActivationCodeForNumber(const QString& number);
+    // Action z: the code the user typed.
+    void sendActivationCode(const QString& code);
+
+    QString username() const { return m_username; }
+    void setUsername(const QString& username) { m_username = username; }
+    QString password() const { return m_password; }
+    void setPassword(const QString& password) { m_password = password; }
+    LoginDelegate* loginDelegate() const { return m_loginDelegate.get(); }
+    void setLoginDelegate(LoginDelegate* delegate) { m_loginDelegate = delegate; }
+    bool regFirstStepDone() const { return m_regFirstStepDone; }
+    void setRegFirstStepDone(bool done) { m_regFirstStepDone = done; }
+    // A registration or activation-code reply is awaited.
+    bool registration() const { return m_registration; }
+
+    // The reply to the request last answered; which callbacks it gets follows the kind of
+    // request it answers.
+    void requestSuccess(const Response& response) override;
+    void requestError() override;
+
+private:
+    User() = default;
+    // Sends the request to the main endpoint. Registration and activation-code requests turn
+    // registration mode on; their replies get the registration callbacks, the others' the
+    // login callbacks.
+    void send(const std::shared_ptr<Request>& request, bool registration);
+    void reportFailure(int code);
+
+    QString m_username;
+    QString m_password;
+    DelegateRef<LoginDelegate> m_loginDelegate;
+    bool m_registration = false;
+    bool m_regFirstStepDone = false;
+
+    class Answer;
+};

@@ -1,0 +1,112 @@
+#include "platform/ui/AlertOverlay.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/AlertPresentation.h"
+#include "platform/ui/Animator.h"
+
+namespace {
+// A button shows its title as it stands: "&" would otherwise become a shortcut marker.
+QString buttonText(QString title) {
+    return title.replace('&', "&&");
+}
+}  // namespace
+
+AlertOverlay::AlertOverlay(AlertPresentation* presentation, QWidget* host)
+    : QWidget(host), m_presentation(presentation) {
+    setObjectName(presentation->isActionSheet() ? "actionSheet" : "alertView");
+    setFocusPolicy(Qt::StrongFocus);
+    if (host != nullptr) {
+        setGeometry(host->rect());
+        host->installEventFilter(this);
+    } else {
+        resize(320, 480);
+    }
+    m_panel = new QWidget(this);
+    m_panel->setObjectName("alertPanel");
+    for (int index = 0; index < presentation->numberOfButtons(); ++index) {
+        auto* button = new QPushButton(buttonText(presentation->buttonTitles().at(index)), m_panel);
+        button->setObjectName(QString("alertButton%1").arg(index));
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        m_buttons << button;
+        QPointer<AlertPresentation> guarded(presentation);
+        connect(button, &QPushButton::clicked, this, [guarded, index]() {
+            if (guarded != nullptr) {
+                guarded->clickButtonAtIndex(index);
+            }
+        });
+    }
+    connect(presentation, &AlertPresentation::answeredWithButtonIndex, this, &AlertOverlay::close);
+    connect(presentation, &QObject::destroyed, this, &AlertOverlay::close);
+}
+
+QPushButton* AlertOverlay::button(int index) const {
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
+}
+
+QLabel* AlertOverlay::makeLabel(const QString& text, bool bold, int pixelSize) {
+    auto* label = new QLabel(m_panel);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(text);
+    label->setStyleSheet(
+        QString("color: white; background: transparent; font-size: %1px;%2")
+            .arg(QString::number(pixelSize), bold ? QString(" font-weight: bold;") : QString()));
+    return label;
+}
+
+void AlertOverlay::present() {
+    layoutPanel();
+    show();
+    raise();
+    setFocus();
+    Animator::setOpacity(this, 0.0);
+    Animator::fade(this, 1.0, kFadeMs, this);
+}
+
+void AlertOverlay::dismiss() {
+    if (m_presentation != nullptr) {
+        m_presentation->clickButtonAtIndex(m_presentation->dismissalButtonIndex());
+    }
+}
+
+void AlertOverlay::close() {
+    if (m_closing) {
+        return;
+    }
+    m_closing = true;
+    hide();
+    deleteLater();
+}
+
+void AlertOverlay::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AlertOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+void AlertOverlay::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutPanel();
+}
+
+bool AlertOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/MirvoContact.h"
+#include "model/User.h"
+#include "service/Request.h"
+#include "service/RequestManager.h"
+#include "storage/SQLite.h"
+#include "storage/SettingsManager.h"
+#include "support/FakeTransport.h"
+#include "support/TestSupport.h"
+
+namespace {
+class RecordingLoginDelegate : public QObject, public LoginDelegate {
+public:
+    void loginSuccess() override { calls << "loginSuccess"; }
+    void loginError(int code) override { calls << QString("loginError %1").arg(code); }
+    void registrationSuccess() override { calls << "registrationSuccess"; }
+    void registrationFailedWithCode(int code) override {
+        calls << QString("registrationFailed %1").arg(code);
+    }
+    QStringList calls;
+};
+
+// A field as the test expects it: a scrambled one is compared with the scrambler's output for
+// the text under the fixed random source.
+struct Expected {
+    QString name;
+    QString value;
+    bool scrambled = false;
+};
+
+class UserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::freshDatabase();
+        MirvoContact::resetClassState();
+        RequestManager::reset();
+        User::resetInstance();
+        Request::setRandomSource([] { return 7u; });
+        m_transport = FakeTransport::install();
+        user()->setUsername("anna");
+        user()->setPassword("s3cret pw");
+        user()->setLoginDelegate(&m_delegate);
+    }
+    void TearDown() override {
+        FakeTransport::uninstall();
+        Request::setRandomSource({});
+        User::resetInstance();
+    }
+
+    static User* user() { return User::getInstance(); }
+
+    void expectLastFields(const QString& action, const QList<Expected>& expected) {
+        const Request& request = *m_transport->last().request;
+        EXPECT_EQ(request.action().value(), action);
+        const QList<Field>& fields = request.dynamicFields();
+        ASSERT_EQ(fields.size(), expected.size()) << action.toStdString();
+        for (int i = 0; i < fields.size(); ++i) {
+            const Expected& e = expected[i];
+            EXPECT_EQ(fields[i].name(), e.name) << action.toStdString();
+            EXPECT_EQ(fields[i].encrypted(), e.scrambled) << e.name.toStdString();
+            EXPECT_EQ(fields[i].value(), e.scrambled ? Request::mirvoEncrypt(e.value) : e.value)
+                << action.toStdString() << " " << e.name.toStdString();
+        }
+        EXPECT_TRUE(m_transport->last().url.toString().endsWith("/b.php"));
+    }
+
+    std::shared_ptr<FakeTransport> m_transport;
+    RecordingLoginDelegate m_delegate;
+};
+
+enum class Kind { Login, Registration, ActivationRequest, ActivationCode };
+
+void start(Kind kind) {
+    User* user = User::getInstance();
+    switch (kind) {
+        case Kind::Login:
+            user->startLogin();
+            break;
+        case Kind::Registration:
+            user->registerWithUsername("bruno", "3331234567", "b@example.com");
+            break;
+        case Kind::ActivationRequest:
+            user->requestActivationCodeForNumber("+39 333 1234567");
+            break;
+        case Kind::ActivationCode:
+            user->sendActivationCode("4711");
+            break;
+    }
+}
+}  // namespace
+
+TEST_F(UserTest, RequestsCarryTheirFieldsInOrderAndTheLogLeavesSecretsOut) {
+    LogCapture log;
+    start(Kind::Login);
+    expectLastFields("e", {{"d", "s3cret pw", true}, {"e", "anna"}});
+    start(Kind::ActivationRequest);
+    expectLastFields(
+        "y", {{"d", "s3cret pw", true}, {"e", "anna"}, {"p", "3"}, {"n", "393331234567", true}});
+    start(Kind::ActivationCode);
+    expectLastFields("z", {{"e", "anna"}, {"p", "4711", true}, {"g", "0"}});
+    const QString scrambledPassword = Request::mirvoEncrypt("s3cret pw");
+    for (const QString& line : log.lines()) {
+        EXPECT_FALSE(line.contains(scrambledPassword)) << line.toStdString();
+        EXPECT_FALSE(line.contains(Request::mirvoEncrypt("4711"))) << line.toStdString();
+        EXPECT_FALSE(line.contains("393331234567")) << line.toStdString();
+    }
+
+    // Without a password the service is told to make one.
+    for (const QString& password : {QString(), QString("")}) {
+        user()->setPassword(password);
+        start(Kind::ActivationCode);
+        expectLastFields("z", {{"e", "anna"}, {"p", "4711", true}, {"g", "1"}});
+    }
+}
+
+TEST_F(UserTest, RegistrationAlternatesItsTwoStages) {
+    const QString stages[] = {"0", "1", "0"};
+    for (const QString& stage : stages) {
+        start(Kind::Registration);
+        expectLastFields(
+            "w", {{"n", "393331234567"}, {"e", "bruno"}, {"m", "b@example.com"}, {"p", stage}});
+    }
+    EXPECT_TRUE(user()->regFirstStepDone());
+    // The wizard starts a sign-up again from the first stage.
+    user()->setRegFirstStepDone(false);
+    start(Kind::Registration);
+    EXPECT_EQ(m_transport->last().request->dynamicFields().last().value(), "0");
+    // The name given is sent, not taken.
+    EXPECT_EQ(user()->username(), "anna");
+}
+
+TEST_F(UserTest, EachOutcomeReachesTheCallbackOfItsKindOfRequest) {
+    enum Outcome { Success, Refused, NoConnection };
+    struct Case {
+        Kind kind;
+        Outcome outcome;
+        QString call;
+        QString logged;
+    } cases[] = {
+        {Kind::Login, Success, "loginSuccess", ""},
+        {Kind::Login, Refused, "loginError 35", "Request error: 35"},
+        {Kind::Login, NoConnection, "loginError 0", "Network error"},
+        {Kind::ActivationCode, Success, "loginSuccess", ""},
+        {Kind::ActivationCode, Refused, "loginError 35", "Request error: 35"},
+        {Kind::Registration, Success, "registrationSuccess", ""},
+        {Kind::Registration, Refused, "registrationFailed 35", "Request error: 35"},
+        {Kind::Registration, NoConnection, "registrationFailed 0", "Network error"},
+        {Kind::ActivationRequest, Success, "registrationSuccess", ""},
+        {Kind::ActivationRequest, NoConnection, "registrationFailed 0", "Network error"},
+    };
+    for (const Case& c : cases) {
+        m_delegate.calls.clear();
+        LogCapture log;
+        start(c.kind);
+        if (c.outcome == NoConnection) {
+            m_transport->fail();
+        } else {
+            m_transport->answer(c.outcome == Success ? "r=20" : "r=35");
+        }
+        EXPECT_EQ(m_delegate.calls, QStringList{c.call}) << c.call.toStdString();
+        EXPECT_FALSE(user()->registration()) << c.call.toStdString();
+        if (!c.logged.isEmpty()) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.call.toStdString();
+        }
+        // Registration mode ends with the reply: a login afterwards is answered as a login.
+        start(Kind::Login);
+        m_transport->answer("r=20");
+        EXPECT_EQ(m_delegate.calls.last(), "loginSuccess");
+    }
+}
+
+TEST_F(UserTest, ALoginAndARegistrationInFlightTogetherAreNotCrossed) {
+    start(Kind::Registration);
+    EXPECT_TRUE(user()->registration());
+    start(Kind::Login);
+    m_transport->answer("r=35", 1);
+    m_transport->answer("r=20", 0);
+    EXPECT_EQ(m_delegate.calls, (QStringList{"loginError 35", "registrationSuccess"}));
+}
+
+TEST_F(UserTest, ASuccessfulReplyStoresTheUsersNumberFreeMessagesAndCountryCode) {
+    struct Case {
+        QString reply;
+        QString number;
+        QString confirmationPending;
+        QString freeSms;
+        QString countryCode;
+        QString formatted;  // a national number under the resulting default country code
+    } cases[] = {
+        {"r=20&p=393339876543&g=5&d=39", "393339876543", "0", "5", "0039", "393331234567"},
+        {"r=20&d=41", QString(), QString(), QString(), "0041", "413331234567"},
+        {"r=20&g=0", QString(), QString(), "0", QString(), "393331234567"},
+        {"r=20", QString(), QString(), QString(), QString(), "393331234567"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::freshDatabase();
+        SQLite::writeQuery("DELETE FROM settings WHERE name = 'default_country_code'");
+        SettingsManager::resetCache();
+        SettingsManager::writeValue("1", "confirmation_pending");
+        m_delegate.calls.clear();
+        start(Kind::ActivationRequest);
+        m_transport->answer(c.reply.toUtf8());
+        EXPECT_EQ(m_delegate.calls, QStringList{"registrationSuccess"});
+        EXPECT_EQ(SettingsManager::readValueForKey("my_phone_number"), c.number)
+            << c.reply.toStdString();
+        EXPECT_EQ(SettingsManager::readValueForKey("confirmation_pending"),
+                  c.confirmationPending.isNull() ? QString("1") : c.confirmationPending);
+        EXPECT_EQ(SettingsManager::readValueForKey("free_sms"), c.freeSms);
+        EXPECT_EQ(SettingsManager::readValueForKey("default_country_code"), c.countryCode);
+        EXPECT_EQ(MirvoContact::create("3331234567")->formattedPhoneNumber(), c.formatted)
+            << c.reply.toStdString();
+    }
+}
+
+TEST_F(UserTest, FailuresStoreNothingAndAGoneDelegateIsNotReached) {
+    SettingsManager::writeValue("1", "confirmation_pending");
+    start(Kind::Login);
+    m_transport->answer("r=35&p=393339876543&g=5&d=41");
+    EXPECT_TRUE(SettingsManager::readValueForKey("my_phone_number").isNull());
+    EXPECT_EQ(SettingsManager::readValueForKey("confirmation_pending"), "1");
+    EXPECT_TRUE(SettingsManager::readValueForKey("free_sms").isNull());
+
+    auto gone = std::make_unique<RecordingLoginDelegate>();
+    user()->setLoginDelegate(gone.get());
+    start(Kind::Registration);
+    gone.reset();
+    m_transport->answer("r=20&g=7");
+    EXPECT_EQ(user()->loginDelegate(), nullptr);
+    // The reply's data is stored all the same.
+    EXPECT_EQ(SettingsManager::readValueForKey("free_sms"), "7");
+    EXPECT_FALSE(user()->registration());
+}
