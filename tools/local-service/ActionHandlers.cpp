@@ -11,9 +11,12 @@ struct Entry {
 };
 
 // A new request is one line here and one file in handlers/.
-constexpr std::array<Entry, 2> Table = {{
+constexpr std::array<Entry, 5> Table = {{
     {"a", &Handlers::connectionTest},
     {"e", &Handlers::login},
+    {"w", &Handlers::registration},
+    {"y", &Handlers::activationCodeRequest},
+    {"z", &Handlers::activation},
 }};
 }  // namespace
 

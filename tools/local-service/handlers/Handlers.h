@@ -9,4 +9,7 @@ class ServiceDatabase;
 namespace Handlers {
 ServiceReply connectionTest(const ServiceRequest& request, ServiceDatabase& database);
 ServiceReply login(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply registration(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply activationCodeRequest(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply activation(const ServiceRequest& request, ServiceDatabase& database);
 }  // namespace Handlers
