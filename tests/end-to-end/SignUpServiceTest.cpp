@@ -60,7 +60,7 @@ protected:
         const QByteArray path = (m_service.stateDir() + "/local-service.sqlite").toUtf8();
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db, "SELECT text FROM inbox WHERE number = ?1 ORDER BY id", -1,
+            sqlite3_prepare_v2(db, "SELECT body FROM inbox WHERE receiver = ?1 ORDER BY id", -1,
                                &statement, nullptr);
             const QByteArray key = number.toUtf8();
             sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);

@@ -11,13 +11,25 @@ struct Entry {
 };
 
 // A new request is one line here and one file in handlers/.
-constexpr std::array<Entry, 5> Table = {{
-    {"a", &Handlers::connectionTest},
-    {"e", &Handlers::login},
-    {"w", &Handlers::registration},
-    {"y", &Handlers::activationCodeRequest},
-    {"z", &Handlers::activation},
-}};
+constexpr std::array Table = {
+    Entry{"a", &Handlers::connectionTest},
+    Entry{"aa", &Handlers::deviceToken},
+    Entry{"e", &Handlers::login},
+    Entry{"g", &Handlers::sendMessage},
+    Entry{"h", &Handlers::captchaAnswer},
+    Entry{"i", &Handlers::newCaptcha},
+    Entry{"j", &Handlers::credit},
+    Entry{"k", &Handlers::creditTransfer},
+    Entry{"m", &Handlers::antiSpam},
+    Entry{"o", &Handlers::serviceList},
+    Entry{"r", &Handlers::invitation},
+    Entry{"s", &Handlers::socialPost},
+    Entry{"t", &Handlers::notificationStatus},
+    Entry{"u", &Handlers::notificationSettings},
+    Entry{"w", &Handlers::registration},
+    Entry{"y", &Handlers::activationCodeRequest},
+    Entry{"z", &Handlers::activation},
+};
 }  // namespace
 
 namespace ActionHandlers {

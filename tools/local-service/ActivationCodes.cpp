@@ -2,6 +2,8 @@
 
 #include <openssl/rand.h>
 
+#include <ctime>
+
 #include "Inbox.h"
 #include "ReplyCodes.h"
 #include "ServiceDatabase.h"
@@ -57,7 +59,9 @@ Outcome send(ServiceDatabase& database, const std::string& name, const std::stri
                    "REPLACE INTO activation_codes (name, number, code, sent, tries)"
                    " VALUES (?1, ?2, ?3, ?4, 0)",
                    {name, number, *code, std::to_string(sent + 1)}) &&
-               Inbox::deliver(database, {number, {}, SenderName, text, {}});
+               Inbox::add(
+                   database, number,
+                   {0, SenderName, {}, text, {}, static_cast<long long>(std::time(nullptr))}) > 0;
     });
     if (!stored) {
         ServiceLog::line("activation: the code could not be stored: " + database.lastError());

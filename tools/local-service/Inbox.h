@@ -1,19 +1,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class ServiceDatabase;
 
-// One message waiting at the service for the owner of a number.
+// Messages sent to a user of the service, waiting for that user's inbox download.
 struct InboxMessage {
-    std::string number;  // the receiver, as the client formats numbers
-    std::string senderNumber;
+    long long id = 0;  // grows with every message: the download marker
     std::string senderName;
-    std::string text;
-    std::string picture;  // Base64, or empty
+    std::string senderNumber;  // digits without "+"
+    std::string body;
+    std::string picture;   // Base64, may be empty
+    long long sentAt = 0;  // seconds since 1970
 };
 
 namespace Inbox {
-// Stores the message, stamped with the current time; false when it could not be stored.
-bool deliver(ServiceDatabase& database, const InboxMessage& message);
+// Keeps the message for the receiver; its id, or 0 on failure.
+long long add(ServiceDatabase& database, const std::string& receiver, const InboxMessage& message);
+// The receiver's messages after the marker, oldest first.
+std::vector<InboxMessage> after(ServiceDatabase& database, const std::string& receiver,
+                                long long marker);
 }  // namespace Inbox

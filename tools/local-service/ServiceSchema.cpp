@@ -10,9 +10,48 @@ const std::vector<std::string>& steps() {
         " number TEXT NOT NULL DEFAULT '',"
         " credit TEXT NOT NULL DEFAULT '',"
         " free_sms TEXT NOT NULL DEFAULT '')",
-        // 2: sign-up and activation of a number, and the messages waiting for download.
-        // A user who signed up has no password and an unconfirmed number until the activation;
-        // users added before (or through the control endpoint) count as activated.
+        // 2: messages waiting for their receiver's download, device tokens, captchas with the
+        // send they hold back, and what the user set for announcements, anti-spam and
+        // invitations.
+        "CREATE TABLE inbox ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " receiver TEXT NOT NULL,"
+        " sender_name TEXT NOT NULL DEFAULT '',"
+        " sender_number TEXT NOT NULL DEFAULT '',"
+        " body TEXT NOT NULL DEFAULT '',"
+        " picture TEXT NOT NULL DEFAULT '',"
+        " sent_at INTEGER NOT NULL DEFAULT 0);"
+        "CREATE INDEX inbox_receiver ON inbox (receiver, id);"
+        "CREATE TABLE device_tokens (name TEXT PRIMARY KEY NOT NULL, token TEXT NOT NULL);"
+        "CREATE TABLE captcha_armed (id INTEGER PRIMARY KEY AUTOINCREMENT);"
+        "CREATE TABLE captchas ("
+        " session TEXT PRIMARY KEY NOT NULL,"
+        " name TEXT NOT NULL,"
+        " answer TEXT NOT NULL,"
+        " service_id TEXT NOT NULL,"
+        " receiver TEXT NOT NULL,"
+        " body TEXT NOT NULL,"
+        " picture TEXT NOT NULL DEFAULT '')",
+        "CREATE TABLE notification_settings ("
+        " name TEXT PRIMARY KEY NOT NULL,"
+        " type TEXT NOT NULL DEFAULT '1');"
+        "CREATE TABLE notification_numbers ("
+        " name TEXT NOT NULL,"
+        " position INTEGER NOT NULL,"
+        " number TEXT NOT NULL,"
+        " retry TEXT NOT NULL DEFAULT '',"
+        " state TEXT NOT NULL DEFAULT '1',"
+        " PRIMARY KEY (name, position));"
+        "CREATE TABLE anti_spam ("
+        " name TEXT NOT NULL,"
+        " sender TEXT NOT NULL,"
+        " allowed TEXT NOT NULL,"
+        " PRIMARY KEY (name, sender));"
+        "CREATE TABLE invitations (name TEXT NOT NULL, number TEXT NOT NULL,"
+        " PRIMARY KEY (name, number))",
+        // 4: sign-up and activation of a number. A user who signed up has no password and an
+        // unconfirmed number until the activation; users added before (or through the control
+        // endpoint) count as activated.
         "ALTER TABLE users ADD COLUMN email TEXT NOT NULL DEFAULT '';"
         " ALTER TABLE users ADD COLUMN activated INTEGER NOT NULL DEFAULT 1;"
         // One pending code per user: the number it was texted to, and the wrong tries so far.
@@ -21,17 +60,7 @@ const std::vector<std::string>& steps() {
         " number TEXT NOT NULL,"
         " code TEXT NOT NULL,"
         " sent INTEGER NOT NULL DEFAULT 1,"
-        " tries INTEGER NOT NULL DEFAULT 0);"
-        // What was sent to a number, oldest first; the id is the download marker.
-        " CREATE TABLE inbox ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " number TEXT NOT NULL,"
-        " sender_number TEXT NOT NULL DEFAULT '',"
-        " sender_name TEXT NOT NULL DEFAULT '',"
-        " text TEXT NOT NULL DEFAULT '',"
-        " picture TEXT NOT NULL DEFAULT '',"
-        " sent_at INTEGER NOT NULL);"
-        " CREATE INDEX inbox_by_number ON inbox (number, id)",
+        " tries INTEGER NOT NULL DEFAULT 0)",
     };
     return list;
 }
