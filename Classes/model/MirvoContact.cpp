@@ -1,6 +1,7 @@
 #include "model/MirvoContact.h"
 
 #include "managers/SpecialNumbersManager.h"
+#include "model/MessageType.h"
 #include "model/TextValue.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
@@ -15,8 +16,6 @@ ClassState& state() {
     static ClassState current;
     return current;
 }
-
-constexpr char kTwitterContactPrefix[] = "2288_";
 }  // namespace
 
 std::shared_ptr<MirvoContact> MirvoContact::create(const QString& number,
@@ -83,7 +82,7 @@ void MirvoContact::setLastName(const QString& name) {
 }
 
 bool MirvoContact::isTwitterContact() const {
-    return storedPhoneNumber().startsWith(kTwitterContactPrefix);
+    return storedPhoneNumber().startsWith(TwitterContactPrefix);
 }
 
 int MirvoContact::serviceForSpecialNumber() const {

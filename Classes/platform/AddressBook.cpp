@@ -1,5 +1,7 @@
 #include "platform/AddressBook.h"
 
+#include <QRegularExpression>
+
 #include "platform/Folders.h"
 #include "platform/UserDefaults.h"
 #include "platform/VCardAddressBook.h"
@@ -19,6 +21,58 @@ QString AddressBook::fullName(const Person& person) {
         return person.firstName;
     }
     return person.lastName.isEmpty() ? QString("") : person.lastName;
+}
+
+QStringList AddressBook::searchWords(const QString& text) {
+    return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+namespace {
+// Whether the word begins one of the blank-separated words of the name. Goes over the name in
+// place: this runs for every person at every keystroke of the type-ahead search.
+bool beginsAWord(const QString& name, const QString& word) {
+    const QStringView view(name);
+    qsizetype from = 0;
+    while (from < view.size()) {
+        while (from < view.size() && view.at(from).isSpace()) {
+            ++from;
+        }
+        if (view.mid(from).startsWith(word, Qt::CaseInsensitive)) {
+            return true;
+        }
+        while (from < view.size() && !view.at(from).isSpace()) {
+            ++from;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool AddressBook::matchesName(const Person& person, const QStringList& words) {
+    if (words.isEmpty()) {
+        return false;
+    }
+    for (const QString& word : words) {
+        if (!beginsAWord(person.firstName, word) && !beginsAWord(person.lastName, word) &&
+            !beginsAWord(person.organization, word)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<AddressBook::Person> AddressBook::peopleMatchingName(const QString& text) const {
+    const QStringList words = searchWords(text);
+    QList<Person> found;
+    if (words.isEmpty()) {
+        return found;
+    }
+    for (const Person& person : allPeople()) {
+        if (matchesName(person, words)) {
+            found.append(person);
+        }
+    }
+    return found;
 }
 
 QString AddressBook::defaultPath() {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ public:
         int recordId = 0;
         QString firstName;  // null when the person has none
         QString lastName;
+        QString organization;  // null when the person has none
         QList<Phone> phones;
     };
     using Factory = std::function<std::shared_ptr<AddressBook>()>;
@@ -30,6 +32,10 @@ public:
     virtual std::optional<Person> personWithRecordId(int recordId) const = 0;
     // People whose full name ("first last", or the one present) is exactly the text.
     virtual QList<Person> peopleWithName(const QString& fullName) const = 0;
+    // The name search of the type-ahead list: people of whom every blank-separated word of the
+    // text begins a word of the first name, last name or organisation, ignoring case; in the
+    // book's order. No one for a text without words.
+    virtual QList<Person> peopleMatchingName(const QString& text) const;
     // Adds a person and gives the new record id (0 when it cannot be added).
     virtual int addPerson(const QString& firstName, const QList<Phone>& phones) = 0;
     virtual bool setPhones(int recordId, const QList<Phone>& phones) = 0;
@@ -38,6 +44,10 @@ public:
 
     // "first last", the one present when only one is, "" when neither.
     static QString fullName(const Person& person);
+    // The words of a search text.
+    static QStringList searchWords(const QString& text);
+    // Whether the person matches every one of the words (as given by searchWords).
+    static bool matchesName(const Person& person, const QStringList& words);
 
     // A new handle on the user's book: the vCard file in the user default "address_book", or
     // contacts.vcf in the documents folder.

@@ -25,10 +25,16 @@ int InMemoryAddressBook::addPerson(const QString& firstName, const QList<Phone>&
 
 int InMemoryAddressBook::addPerson(const QString& firstName, const QString& lastName,
                                    const QList<Phone>& phones) {
+    return addPerson(firstName, lastName, QString(), phones);
+}
+
+int InMemoryAddressBook::addPerson(const QString& firstName, const QString& lastName,
+                                   const QString& organization, const QList<Phone>& phones) {
     Person person;
     person.recordId = m_nextId++;
     person.firstName = firstName;
     person.lastName = lastName;
+    person.organization = organization;
     person.phones = phones;
     m_people.append(person);
     return person.recordId;

@@ -14,6 +14,9 @@ public:
 
     // Adds a person with both names; gives the record id.
     int addPerson(const QString& firstName, const QString& lastName, const QList<Phone>& phones);
+    // Adds a person with names and organisation, each null when absent; gives the record id.
+    int addPerson(const QString& firstName, const QString& lastName, const QString& organization,
+                  const QList<Phone>& phones);
     int saveCount() const { return m_saves; }
 
 private:

@@ -31,6 +31,20 @@ QList<AddressBook::Person> VCardAddressBook::allPeople() const {
     return people;
 }
 
+QList<AddressBook::Person> VCardAddressBook::peopleMatchingName(const QString& text) const {
+    const QStringList words = searchWords(text);
+    QList<Person> found;
+    if (words.isEmpty()) {
+        return found;
+    }
+    for (const VCardFile::Card& card : m_file.cards()) {
+        if (matchesName(card.person, words)) {
+            found.append(card.person);
+        }
+    }
+    return found;
+}
+
 std::optional<AddressBook::Person> VCardAddressBook::personWithRecordId(int recordId) const {
     for (const VCardFile::Card& card : m_file.cards()) {
         if (card.person.recordId == recordId) {

@@ -12,6 +12,8 @@ public:
     QList<Person> allPeople() const override;
     std::optional<Person> personWithRecordId(int recordId) const override;
     QList<Person> peopleWithName(const QString& fullName) const override;
+    // Goes over the parsed cards without copying the whole book first.
+    QList<Person> peopleMatchingName(const QString& text) const override;
     int addPerson(const QString& firstName, const QList<Phone>& phones) override;
     bool setPhones(int recordId, const QList<Phone>& phones) override;
     // Writes a temporary file beside the book and renames it over the old one.

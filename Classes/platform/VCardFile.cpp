@@ -178,6 +178,10 @@ void VCardFile::addToCard(Card& card, const Property& property) {
         const QString first = unescape(parts.value(1)).trimmed();
         card.person.lastName = last.isEmpty() ? QString() : last;
         card.person.firstName = first.isEmpty() ? QString() : first;
+    } else if (property.name == "ORG") {
+        // The organisation's name is the first component; units follow it.
+        const QString name = unescape(splitUnescaped(property.value, u';').value(0)).trimmed();
+        card.person.organization = name.isEmpty() ? QString() : name;
     } else if (property.name == "FN") {
         card.formattedName = unescape(property.value).trimmed();
     } else if (property.name == "TEL") {

@@ -18,11 +18,11 @@ QByteArray pngBytes(QSize size) {
     return bytes;
 }
 
-// Base64 text that holds at least one "+", as the parser's blank turning needs.
+// Base64 text that holds at least one "+" and ends in padding, as the parser's changes need.
 QString base64WithPlus() {
-    for (int width = 10; width < 200; ++width) {
+    for (int width = 10; width < 400; ++width) {
         const QString text = NSDataAdditions::base64Encoding(pngBytes(QSize(width, 9)));
-        if (text.contains('+')) {
+        if (text.contains('+') && text.endsWith('=')) {
             return text;
         }
     }
@@ -37,8 +37,12 @@ TEST(CaptchaPicture, ReadsTheFieldInEveryFormItArrivesIn) {
     ASSERT_TRUE(percentEncoded.contains("%2B"));
     QString blanks = text;
     blanks.replace('+', ' ');
+    QString unpadded = blanks;
+    while (unpadded.endsWith('=')) {
+        unpadded.chop(1);
+    }
 
-    for (const QString& field : {text, percentEncoded, blanks}) {
+    for (const QString& field : {text, percentEncoded, blanks, unpadded}) {
         const QImage image = CaptchaPicture::imageFromField(field);
         EXPECT_FALSE(image.isNull()) << field.left(40).toStdString();
         EXPECT_EQ(image.height(), 9);

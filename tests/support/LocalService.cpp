@@ -131,11 +131,26 @@ bool LocalService::cutNext(const QString& action) {
     return scriptNext({action, std::nullopt, {}, 0, true});
 }
 
-bool LocalService::control(const QList<std::pair<QString, QString>>& fields) {
+bool LocalService::armCaptcha() {
+    return control({{"op", "captcha"}});
+}
+
+QString LocalService::captchaAnswer(const QString& session) {
+    QByteArray answer;
+    if (!control({{"op", "captcha-answer"}, {"session", session}}, &answer)) {
+        return {};
+    }
+    return QString::fromUtf8(answer).trimmed();
+}
+
+bool LocalService::control(const QList<std::pair<QString, QString>>& fields, QByteArray* answer) {
     const Reply reply = post("/control", formEncoded(fields));
     if (reply.status != 200) {
         m_error = "control call refused: " + QString::fromUtf8(reply.body).trimmed();
         return false;
+    }
+    if (answer) {
+        *answer = reply.body;
     }
     return true;
 }

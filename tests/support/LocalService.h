@@ -53,12 +53,16 @@ public:
     bool scriptReply(const QString& action, int code, const QString& fields = {});
     bool delayNext(const QString& action, int milliseconds);
     bool cutNext(const QString& action);
+    // The next send is held back behind a captcha.
+    bool armCaptcha();
+    // The text the captcha of the session shows; empty for an unknown session.
+    QString captchaAnswer(const QString& session);
 
     // Posts a body as it stands to a path of the service and waits for the whole answer.
     Reply post(const QString& path, const QByteArray& body);
 
 private:
-    bool control(const QList<std::pair<QString, QString>>& fields);
+    bool control(const QList<std::pair<QString, QString>>& fields, QByteArray* answer = nullptr);
 
     QTemporaryDir m_stateDir;
     std::unique_ptr<QProcess> m_process;

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include "platform/CredentialStore.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "platform/Localizer.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("mirvo");
     // The texts of every area, as the program shows them.
     Localizer::installTranslators();
+
+    // Only the test of the Secret Service itself talks to a real store.
+    CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
 
     return RUN_ALL_TESTS();
 }

@@ -11,10 +11,22 @@ struct Entry {
 };
 
 // A new request is one line here and one file in handlers/.
-constexpr std::array<Entry, 2> Table = {{
-    {"a", &Handlers::connectionTest},
-    {"e", &Handlers::login},
-}};
+constexpr std::array Table = {
+    Entry{"a", &Handlers::connectionTest},
+    Entry{"aa", &Handlers::deviceToken},
+    Entry{"e", &Handlers::login},
+    Entry{"g", &Handlers::sendMessage},
+    Entry{"h", &Handlers::captchaAnswer},
+    Entry{"i", &Handlers::newCaptcha},
+    Entry{"j", &Handlers::credit},
+    Entry{"k", &Handlers::creditTransfer},
+    Entry{"m", &Handlers::antiSpam},
+    Entry{"o", &Handlers::serviceList},
+    Entry{"r", &Handlers::invitation},
+    Entry{"s", &Handlers::socialPost},
+    Entry{"t", &Handlers::notificationStatus},
+    Entry{"u", &Handlers::notificationSettings},
+};
 }  // namespace
 
 namespace ActionHandlers {

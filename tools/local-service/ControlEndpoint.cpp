@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Captchas.h"
 #include "ReplyScript.h"
 #include "ServiceDatabase.h"
 #include "Users.h"
@@ -88,6 +89,14 @@ Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
     }
     if (op == "script") {
         return script(fields, replies);
+    }
+    if (op == "captcha") {
+        return Captchas::arm(database) ? Outcome{true, "the next send gets a captcha"}
+                                       : Outcome{false, "captcha: " + database.lastError()};
+    }
+    if (op == "captcha-answer") {
+        const auto answer = Captchas::answer(database, valueOr(fields, "session"));
+        return answer ? Outcome{true, *answer} : Outcome{false, "captcha-answer: no such session"};
     }
     return {false, "unknown op \"" + op + "\""};
 }

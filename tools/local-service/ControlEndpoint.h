@@ -14,6 +14,8 @@ class ServiceDatabase;
 //   op=script     action, and optional code, fields (reply text after the code), delay
 //                 (milliseconds before the reply), cut (1: close the connection half-way
 //                 through the reply). Each script is used by the next request of the action.
+//   op=captcha    the next send (g) is held back behind a captcha (reply 25)
+//   op=captcha-answer  session: answers with the text the session's picture shows
 namespace ControlEndpoint {
 struct Outcome {
     bool ok = false;

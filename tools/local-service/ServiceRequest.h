@@ -11,6 +11,8 @@
 struct ServiceRequest {
     std::string action;
     std::vector<FormField> fields;
+    // The Host header the client used: where it reaches this service.
+    std::string host;
 
     // The value of the first field with that name, or nothing.
     const std::string* value(std::string_view name) const { return FormBody::find(fields, name); }

@@ -10,6 +10,45 @@ const std::vector<std::string>& steps() {
         " number TEXT NOT NULL DEFAULT '',"
         " credit TEXT NOT NULL DEFAULT '',"
         " free_sms TEXT NOT NULL DEFAULT '')",
+        // 2: messages waiting for their receiver's download, device tokens, captchas with the
+        // send they hold back, and what the user set for announcements, anti-spam and
+        // invitations.
+        "CREATE TABLE inbox ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " receiver TEXT NOT NULL,"
+        " sender_name TEXT NOT NULL DEFAULT '',"
+        " sender_number TEXT NOT NULL DEFAULT '',"
+        " body TEXT NOT NULL DEFAULT '',"
+        " picture TEXT NOT NULL DEFAULT '',"
+        " sent_at INTEGER NOT NULL DEFAULT 0);"
+        "CREATE INDEX inbox_receiver ON inbox (receiver, id);"
+        "CREATE TABLE device_tokens (name TEXT PRIMARY KEY NOT NULL, token TEXT NOT NULL);"
+        "CREATE TABLE captcha_armed (id INTEGER PRIMARY KEY AUTOINCREMENT);"
+        "CREATE TABLE captchas ("
+        " session TEXT PRIMARY KEY NOT NULL,"
+        " name TEXT NOT NULL,"
+        " answer TEXT NOT NULL,"
+        " service_id TEXT NOT NULL,"
+        " receiver TEXT NOT NULL,"
+        " body TEXT NOT NULL,"
+        " picture TEXT NOT NULL DEFAULT '')",
+        "CREATE TABLE notification_settings ("
+        " name TEXT PRIMARY KEY NOT NULL,"
+        " type TEXT NOT NULL DEFAULT '1');"
+        "CREATE TABLE notification_numbers ("
+        " name TEXT NOT NULL,"
+        " position INTEGER NOT NULL,"
+        " number TEXT NOT NULL,"
+        " retry TEXT NOT NULL DEFAULT '',"
+        " state TEXT NOT NULL DEFAULT '1',"
+        " PRIMARY KEY (name, position));"
+        "CREATE TABLE anti_spam ("
+        " name TEXT NOT NULL,"
+        " sender TEXT NOT NULL,"
+        " allowed TEXT NOT NULL,"
+        " PRIMARY KEY (name, sender));"
+        "CREATE TABLE invitations (name TEXT NOT NULL, number TEXT NOT NULL,"
+        " PRIMARY KEY (name, number))",
     };
     return list;
 }

@@ -84,7 +84,7 @@ void ServiceServer::handleService(const httplib::Request& request, httplib::Resp
     const std::string action = (*fields)[4].value;
     ServiceLog::line("request: " + logText(action, *fields));
 
-    ServiceRequest serviceRequest{action, std::move(*fields)};
+    ServiceRequest serviceRequest{action, std::move(*fields), request.get_header_value("Host")};
     for (FormField& field : serviceRequest.fields) {
         if (ScrambledFields::isScrambled(action, field.name)) {
             auto plain = Unscrambler::unscramble(field.value, m_key);

@@ -9,4 +9,16 @@ class ServiceDatabase;
 namespace Handlers {
 ServiceReply connectionTest(const ServiceRequest& request, ServiceDatabase& database);
 ServiceReply login(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply deviceToken(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply sendMessage(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply captchaAnswer(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply newCaptcha(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply credit(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply creditTransfer(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply antiSpam(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply serviceList(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply invitation(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply socialPost(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply notificationStatus(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply notificationSettings(const ServiceRequest& request, ServiceDatabase& database);
 }  // namespace Handlers

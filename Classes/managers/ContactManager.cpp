@@ -1,0 +1,213 @@
+#include "managers/ContactManager.h"
+
+#include "model/TextValue.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "storage/DateText.h"
+#include "storage/SQLite.h"
+
+namespace {
+constexpr char kMainLabel[] = "main";
+
+// An address-book phone value as a contact's number: blanks are not part of it.
+QString withoutBlanks(const QString& value) {
+    QString number = value;
+    number.remove(QLatin1Char(' '));
+    return number;
+}
+
+QString formattedNumberOf(const QString& value) {
+    return MirvoContact::create(withoutBlanks(value))->formattedPhoneNumber();
+}
+
+// The first person (with the phone value's position) holding the formatted number.
+std::optional<AddressBook::Person> personWithNumber(const QString& number) {
+    const std::shared_ptr<AddressBook> book = AddressBook::open();
+    if (!book) {
+        return std::nullopt;
+    }
+    for (const AddressBook::Person& person : book->allPeople()) {
+        for (const AddressBook::Phone& phone : person.phones) {
+            if (formattedNumberOf(phone.value) == number) {
+                return person;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void writeCacheRow(const QString& number, const QString& name) {
+    SQLite::writeQuery("REPLACE INTO contact_cache (phone_number, screen_name) VALUES (?1, ?2)",
+                       {number, name});
+}
+}  // namespace
+
+QString ContactManager::contactNameInAddressBookWithNumber(const QString& number) {
+    if (const MirvoContactPtr cached = searchContactInCacheWithNumber(number)) {
+        return cached->screenName().isNull() ? QString("") : cached->screenName();
+    }
+    const std::optional<AddressBook::Person> person = personWithNumber(number);
+    if (!person) {
+        return QString();
+    }
+    // Written straight into the cache: an empty name is a name, so nothing looks it up again.
+    const QString name = AddressBook::fullName(*person);
+    writeCacheRow(number, name);
+    return name;
+}
+
+int ContactManager::contactIDInAddressBookWithNumber(const QString& number) {
+    const std::optional<AddressBook::Person> person = personWithNumber(number);
+    return person ? person->recordId : -1;
+}
+
+MirvoContactPtr ContactManager::searchContactInCacheWithNumber(const QString& number) {
+    const SQLite::Rows rows = SQLite::read(
+        "SELECT phone_number, screen_name FROM contact_cache WHERE phone_number = ?1", {number});
+    if (rows.isEmpty()) {
+        return nullptr;
+    }
+    return MirvoContact::create("+" + rows.first().value("phone_number"),
+                                rows.first().value("screen_name"));
+}
+
+void ContactManager::writeContactIntoCache(const ContactPtr& contact) {
+    if (!contact) {
+        return;
+    }
+    completeContact(*contact);
+    writeCacheRow(contact->formattedPhoneNumber(), contact->screenName());
+}
+
+void ContactManager::clearContactCache() {
+    SQLite::writeQuery("DELETE FROM contact_cache");
+}
+
+void ContactManager::completeContact(ContactLike& contact) {
+    if (contact.storedPhoneNumber().isNull()) {
+        contact.setPhoneNumber("");
+    }
+    // Only an absent name is looked up; an empty one found before is kept.
+    if (contact.screenName().isNull()) {
+        const QString found = contactNameInAddressBookWithNumber(contact.formattedPhoneNumber());
+        contact.setScreenName(found.isNull() ? QString("") : found);
+    }
+}
+
+QList<MirvoContactPtr> ContactManager::mirvoContactList() {
+    const SQLite::Rows rows = SQLite::read(
+        "SELECT cp.*, car.record_id AS rid FROM contact_provider cp LEFT JOIN contact_abrecords "
+        "car ON cp.phone_number = car.phone_number WHERE cp.has_mirvo = 1");
+    QList<MirvoContactPtr> list;
+    for (const SQLite::Row& row : rows) {
+        auto contact = MirvoContact::create("+" + row.value("phone_number"));
+        contact->setRecordID(intValue(row.value("rid")));
+        contact->setHasMirvo(1);
+        contact->setProviderID(intValue(row.value("provider_id")));
+        contact->fillWithABRecordInfo();
+        // Before the first greater one: contacts that compare the same keep the rows' order.
+        qsizetype at = list.size();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (list.at(i)->compareToContact(contact) > 0) {
+                at = i;
+                break;
+            }
+        }
+        list.insert(at, contact);
+    }
+    return list;
+}
+
+QList<MirvoContactPtr> ContactManager::historyContacts(const QString& statement) {
+    QList<MirvoContactPtr> list;
+    // The limit comes first, so special numbers among the rows make the list shorter.
+    for (const SQLite::Row& row : SQLite::read(statement, {kHistoryLimit})) {
+        auto contact =
+            MirvoContact::create("+" + row.value("phone_number"), row.value("screen_number"));
+        if (!contact->isSpecialNumber()) {
+            list.append(contact);
+        }
+    }
+    return list;
+}
+
+QList<MirvoContactPtr> ContactManager::mostRecentContacts() {
+    return historyContacts("SELECT * FROM contact_history ORDER BY last_used DESC LIMIT ?1");
+}
+
+QList<MirvoContactPtr> ContactManager::mostUsedContacts() {
+    return historyContacts("SELECT * FROM contact_history ORDER BY count DESC LIMIT ?1");
+}
+
+bool ContactManager::saveContactListInHistory(const QList<ContactPtr>& contacts) {
+    bool ok = true;
+    const QString now = DateText::format(Clock::now());
+    for (const ContactPtr& contact : contacts) {
+        if (!contact) {
+            continue;
+        }
+        completeContact(*contact);
+        ok = SQLite::writeQuery(
+                 "REPLACE INTO contact_history (phone_number, screen_number, count, last_used) "
+                 "VALUES (?1, ?2, COALESCE((SELECT count FROM contact_history WHERE "
+                 "phone_number = ?1), 0) + 1, ?3)",
+                 {contact->formattedPhoneNumber(), contact->screenName(), now}) >= 0 &&
+             ok;
+    }
+    return ok;
+}
+
+bool ContactManager::saveContactList(const QList<ContactPtr>& contacts, int messageId) {
+    if (SQLite::writeQuery("DELETE FROM contacts WHERE message_id = ?1", {messageId}) < 0) {
+        return false;
+    }
+    for (const ContactPtr& contact : contacts) {
+        if (!contact) {
+            continue;
+        }
+        completeContact(*contact);
+        if (SQLite::writeQuery(
+                "INSERT INTO contacts (message_id, screen_name, phone_number) VALUES (?1, ?2, ?3)",
+                {messageId, contact->screenName(), contact->formattedPhoneNumber()}) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ContactManager::saveContactInAddressBook(const ContactPtr& contact) {
+    const std::shared_ptr<AddressBook> book = contact ? AddressBook::open() : nullptr;
+    if (!book) {
+        return false;
+    }
+    const QString number = contact->formattedPhoneNumber();
+    QList<AddressBook::Person> found = book->peopleWithName(kSenderNameItalian);
+    if (found.isEmpty()) {
+        found = book->peopleWithName(kSenderNameEnglish);
+    }
+    if (found.isEmpty()) {
+        if (book->addPerson(contact->screenName(), {{kMainLabel, "+" + number}}) <= 0) {
+            return false;
+        }
+    } else {
+        const AddressBook::Person& person = found.first();
+        if (person.phones.isEmpty()) {
+            return false;
+        }
+        QList<AddressBook::Phone> phones;
+        for (const AddressBook::Phone& phone : person.phones) {
+            if (formattedNumberOf(phone.value) != number) {
+                phones.append({kMainLabel, phone.value});
+            }
+        }
+        phones.append({kMainLabel, "+" + number});
+        if (!book->setPhones(person.recordId, phones)) {
+            return false;
+        }
+    }
+    if (!book->save()) {
+        return false;
+    }
+    Log::line("Mirvo In contact saved in Address Book");
+    return true;
+}

@@ -1,0 +1,107 @@
+#include "platform/KeychainCredentialStore.h"
+
+#include <qt6keychain/keychain.h>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/Log.h"
+
+KeychainCredentialStore::KeychainCredentialStore(const QString& service, int timeoutMs)
+    : m_service(service), m_timeoutMs(timeoutMs) {}
+
+KeychainCredentialStore::Outcome KeychainCredentialStore::run(QKeychain::Job* job,
+                                                              const QString& what,
+                                                              const QString& key,
+                                                              const Reader& reader) {
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+
+    QEventLoop loop;
+    bool finished = false;
+    QKeychain::Error error = QKeychain::NoError;
+    QString message;
+    // The loop is the connection's context: a job that ends after the timeout reaches nothing.
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
+        finished = true;
+        error = done->error();
+        if (reader && error == QKeychain::NoError) {
+            reader(done);
+        }
+        message = done->errorString();
+        loop.quit();
+    });
+    QTimer::singleShot(m_timeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!finished) {
+        becomeUnavailable(QString("%1 of %2 timed out").arg(what, key));
+        return Outcome::Failed;
+    }
+    if (error == QKeychain::NoError) {
+        return Outcome::Done;
+    }
+    if (error == QKeychain::EntryNotFound) {
+        return Outcome::NotFound;
+    }
+    becomeUnavailable(QString("%1 of %2 failed: %3").arg(what, key, message));
+    return Outcome::Failed;
+}
+
+void KeychainCredentialStore::becomeUnavailable(const QString& why) {
+    Log::line("Credential store: " + why);
+    m_available = false;
+    reportUnavailable(why);
+}
+
+CredentialStore::Answer KeychainCredentialStore::get(const QString& key) {
+    if (const auto known = m_known.constFind(key); known != m_known.constEnd()) {
+        return {Status::Found, known.value()};
+    }
+    if (!m_available) {
+        const auto kept = m_inMemory.constFind(key);
+        return kept == m_inMemory.constEnd() ? Answer{Status::Unavailable, QString()}
+                                             : Answer{Status::Found, kept.value()};
+    }
+    QString secret;
+    const auto read = [&secret](QKeychain::Job* job) {
+        secret = static_cast<QKeychain::ReadPasswordJob*>(job)->textData();
+    };
+    switch (run(new QKeychain::ReadPasswordJob(m_service), "reading", key, read)) {
+        case Outcome::Done:
+            m_known.insert(key, secret);
+            return {Status::Found, secret};
+        case Outcome::NotFound:
+            return {Status::NotFound, QString()};
+        case Outcome::Failed:
+            break;
+    }
+    return {Status::Unavailable, QString()};
+}
+
+bool KeychainCredentialStore::set(const QString& key, const QString& secret) {
+    if (m_available) {
+        auto* job = new QKeychain::WritePasswordJob(m_service);
+        job->setTextData(secret);
+        if (run(job, "writing", key) == Outcome::Done) {
+            m_known.insert(key, secret);
+            return true;
+        }
+    }
+    m_known.remove(key);
+    m_inMemory.insert(key, secret);
+    return false;
+}
+
+bool KeychainCredentialStore::remove(const QString& key) {
+    m_known.remove(key);
+    m_inMemory.remove(key);
+    if (!m_available) {
+        return false;
+    }
+    auto* job = new QKeychain::DeletePasswordJob(m_service);
+    const Outcome outcome = run(job, "removing", key);
+    return outcome != Outcome::Failed;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+
+#include <functional>
+
+#include "platform/CredentialStore.h"
+
+namespace QKeychain {
+class Job;
+}
+
+// The Secret Service through QtKeychain, its insecure fallback off. The jobs are asynchronous
+// but the program reads passwords where it needs them, so each call waits for its job in a
+// local event loop that takes no user input, bounded by a timeout. The first error or timeout
+// makes the store unavailable for the rest of the run: later calls answer from memory at once
+// instead of waiting again, and what is set is kept in memory only.
+class KeychainCredentialStore : public CredentialStore {
+public:
+    explicit KeychainCredentialStore(const QString& service = "mirvo", int timeoutMs = 3000);
+
+    Answer get(const QString& key) override;
+    bool set(const QString& key, const QString& secret) override;
+    bool remove(const QString& key) override;
+
+    bool available() const { return m_available; }
+
+private:
+    enum class Outcome { Done, NotFound, Failed };
+    using Reader = std::function<void(QKeychain::Job*)>;
+    // Runs the job to its end or the timeout (reader sees a job that ended well, never one that
+    // ends later); what failed is logged without any secret.
+    Outcome run(QKeychain::Job* job, const QString& what, const QString& key,
+                const Reader& reader = {});
+    void becomeUnavailable(const QString& why);
+
+    QString m_service;
+    int m_timeoutMs;
+    bool m_available = true;
+    QHash<QString, QString> m_known;     // read or written this run
+    QHash<QString, QString> m_inMemory;  // set while unavailable
+};

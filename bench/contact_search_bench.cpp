@@ -1,0 +1,126 @@
+// The type-ahead search of the recipients field over an address book of 10,000 people, a name
+// typed letter by letter, beside the same search written as a plain loop over the parsed people.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/Folders.h"
+#include "platform/VCardAddressBook.h"
+#include "screens/messaging/TypeAheadSearch.h"
+
+namespace {
+constexpr int kPeople = 10000;
+const QStringList kTyped = {"M", "Ma", "Mar", "Mari", "Mario"};
+
+QByteArray bookText() {
+    const QStringList first = {"Mario", "Anna",  "Luca",  "Marta",   "Giulia", "Nicolò", "Paolo",
+                               "Sara",  "Marco", "Elena", "Giorgio", "Chiara", "Davide"};
+    const QStringList last = {"Rossi",   "Bianchi", "Marini",  "Ferrari", "Esposito", "Romano",
+                              "Colombo", "Ricci",   "Mariani", "Greco",   "Bruno",    "Gallo"};
+    QByteArray text;
+    for (int i = 0; i < kPeople; ++i) {
+        const QString f = first.at(i % first.size());
+        const QString l = last.at((i / first.size()) % last.size()) + QString::number(i);
+        text += "BEGIN:VCARD\r\nVERSION:3.0\r\n";
+        text += QString("N:%1;%2;;;\r\nFN:%2 %1\r\n").arg(l, f).toUtf8();
+        if (i % 7 == 0) {
+            text += "ORG:Marinai S.p.A.\r\n";
+        }
+        text += QString("TEL;TYPE=CELL:+39 347 %1\r\n").arg(1000000 + i).toUtf8();
+        if (i % 3 == 0) {
+            text += QString("TEL;TYPE=HOME:06 %1\r\n").arg(2000000 + i).toUtf8();
+        }
+        text += "END:VCARD\r\n";
+    }
+    return text;
+}
+
+VCardAddressBook& book() {
+    static QTemporaryDir folder;
+    static VCardAddressBook* opened = nullptr;
+    if (!opened) {
+        const QString path = folder.path() + "/contacts.vcf";
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bookText());
+        file.close();
+        opened = new VCardAddressBook(path);
+    }
+    return *opened;
+}
+
+void BM_TypeAheadPerKeystroke(benchmark::State& state) {
+    VCardAddressBook& people = book();
+    for (auto _ : state) {
+        for (const QString& text : kTyped) {
+            benchmark::DoNotOptimize(TypeAheadSearch::contactsMatching(people, text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kTyped.size());
+}
+
+// The baseline: the parsed people in a list, a prefix test on each name, one contact per number.
+void BM_PlainLoopPerKeystroke(benchmark::State& state) {
+    const QList<AddressBook::Person> people = book().allPeople();
+    for (auto _ : state) {
+        for (const QString& text : kTyped) {
+            QList<MirvoContactPtr> found;
+            for (const AddressBook::Person& person : people) {
+                if (person.firstName.startsWith(text, Qt::CaseInsensitive) ||
+                    person.lastName.startsWith(text, Qt::CaseInsensitive) ||
+                    person.organization.startsWith(text, Qt::CaseInsensitive)) {
+                    const QString name = TypeAheadSearch::displayName(person);
+                    for (const AddressBook::Phone& phone : person.phones) {
+                        found.append(MirvoContact::create(QString(phone.value).remove(u' '), name));
+                    }
+                }
+            }
+            benchmark::DoNotOptimize(found);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kTyped.size());
+}
+
+BENCHMARK(BM_TypeAheadPerKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLoopPerKeystroke)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then the time per keystroke of each and their ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime() / kTyped.size();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const char* ours = "BM_TypeAheadPerKeystroke";
+        const char* plain = "BM_PlainLoopPerKeystroke";
+        if (m_times.count(ours) && m_times.count(plain) && m_times[plain] > 0) {
+            std::printf("per keystroke: type-ahead %.3f ms, plain loop %.3f ms, ratio %.4g\n",
+                        m_times[ours], m_times[plain], m_times[ours] / m_times[plain]);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QTemporaryDir documents;
+    Folders::setDocumentsPath(documents.path());
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

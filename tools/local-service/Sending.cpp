@@ -1,0 +1,50 @@
+#include "Sending.h"
+
+#include <ctime>
+
+#include "FormBody.h"
+#include "Inbox.h"
+#include "Members.h"
+#include "PushDelivery.h"
+#include "ReplyCodes.h"
+#include "ServiceCatalogue.h"
+#include "ServiceDatabase.h"
+
+namespace Sending {
+ServiceReply deliver(ServiceDatabase& database, const HeldSend& send) {
+    const CatalogueService* service = ServiceCatalogue::service(send.serviceId);
+    const auto sender = Users::find(database, send.sender);
+    if (!service || !sender) {
+        return {ReplyCodes::WrongInput, {}, {}};
+    }
+    const bool paid = ServiceCatalogue::isOwnTier(service->id) && service->cost > 0;
+    long long credit = Members::hundredths(sender->credit).value_or(0);
+    if (paid) {
+        if (credit < service->cost) {
+            return {ReplyCodes::NoMessageLeft, {}, {}};
+        }
+        credit -= service->cost;
+        if (!Members::setCredit(database, sender->name, credit)) {
+            return {ReplyCodes::GenericError, {}, {}};
+        }
+    }
+    if (const auto receiver = Members::withNumber(database, send.receiver)) {
+        InboxMessage message;
+        message.senderName = sender->name;
+        message.senderNumber = Members::plainNumber(sender->number);
+        message.body = send.body;
+        message.picture = send.picture;
+        message.sentAt = static_cast<long long>(std::time(nullptr));
+        if (Inbox::add(database, receiver->name, message) == 0) {
+            return {ReplyCodes::GenericError, {}, {}};
+        }
+        PushDelivery::announce(database, receiver->name, "New message from " + sender->name, 1);
+    }
+    ServiceReply reply{ReplyCodes::MessageSent, {}, {}};
+    if (paid) {
+        reply.add("c", FormBody::percentEncode(Members::creditText(service->cost)));
+        reply.add("n", std::to_string(credit / service->cost));
+    }
+    return reply;
+}
+}  // namespace Sending
