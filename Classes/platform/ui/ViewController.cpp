@@ -32,7 +32,8 @@ void ViewController::setView(QWidget* view) {
     }
     QWidget* old = m_view;
     m_view = view;
-    if (old != nullptr && (view == nullptr || !old->isAncestorOf(view))) {
+    // A new view that wraps the old one (a scroll view around it) keeps it.
+    if (old != nullptr && (view == nullptr || !view->isAncestorOf(old))) {
         old->deleteLater();
     }
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+class ScrollView;
+
+// Hears of a scroll view's movements.
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView* scrollView) {}
+};
