@@ -9,20 +9,10 @@
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
+#include "support/RecordingLoginDelegate.h"
 #include "support/TestSupport.h"
 
 namespace {
-class RecordingLoginDelegate : public QObject, public LoginDelegate {
-public:
-    void loginSuccess() override { calls << "loginSuccess"; }
-    void loginError(int code) override { calls << QString("loginError %1").arg(code); }
-    void registrationSuccess() override { calls << "registrationSuccess"; }
-    void registrationFailedWithCode(int code) override {
-        calls << QString("registrationFailed %1").arg(code);
-    }
-    QStringList calls;
-};
-
 // A field as the test expects it: a scrambled one is compared with the scrambler's output for
 // the text under the fixed random source.
 struct Expected {

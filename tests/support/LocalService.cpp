@@ -93,13 +93,14 @@ QString LocalService::log() {
 }
 
 bool LocalService::addUser(const QString& name, const QString& password, const QString& number,
-                           const QString& credit, const QString& freeSms) {
+                           const QString& credit, const QString& freeSms, bool activated) {
     return control({{"op", "add-user"},
                     {"name", name},
                     {"password", password},
                     {"number", number},
                     {"credit", credit},
-                    {"free_sms", freeSms}});
+                    {"free_sms", freeSms},
+                    {"activated", activated ? "1" : "0"}});
 }
 
 bool LocalService::scriptNext(const Script& script) {

@@ -48,7 +48,7 @@ public:
     QString log();
 
     bool addUser(const QString& name, const QString& password, const QString& number = {},
-                 const QString& credit = {}, const QString& freeSms = {});
+                 const QString& credit = {}, const QString& freeSms = {}, bool activated = true);
     bool scriptNext(const Script& script);
     bool scriptReply(const QString& action, int code, const QString& fields = {});
     bool delayNext(const QString& action, int milliseconds);

@@ -26,6 +26,9 @@ constexpr std::array Table = {
     Entry{"s", &Handlers::socialPost},
     Entry{"t", &Handlers::notificationStatus},
     Entry{"u", &Handlers::notificationSettings},
+    Entry{"w", &Handlers::registration},
+    Entry{"y", &Handlers::activationCodeRequest},
+    Entry{"z", &Handlers::activation},
 };
 }  // namespace
 

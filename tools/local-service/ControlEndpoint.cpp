@@ -35,11 +35,19 @@ std::optional<int> number(const std::string& text, int limit) {
 }
 
 ControlEndpoint::Outcome addUser(const std::vector<FormField>& fields, ServiceDatabase& database) {
-    const UserRecord user{valueOr(fields, "name"), valueOr(fields, "number"),
-                          valueOr(fields, "credit"), valueOr(fields, "free_sms")};
+    const std::string activated = valueOr(fields, "activated");
+    const UserRecord user{valueOr(fields, "name"),
+                          valueOr(fields, "number"),
+                          valueOr(fields, "credit"),
+                          valueOr(fields, "free_sms"),
+                          {},
+                          activated != "0"};
     const std::string* password = FormBody::find(fields, "password");
     if (user.name.empty() || !password) {
         return {false, "add-user needs a name and a password"};
+    }
+    if (!activated.empty() && activated != "0" && activated != "1") {
+        return {false, "add-user: activated must be 0 or 1"};
     }
     if (!Users::save(database, user, *password)) {
         return {false, "add-user failed: " + database.lastError()};

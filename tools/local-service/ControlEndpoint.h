@@ -10,7 +10,8 @@ class ServiceDatabase;
 
 // POST /control, for tests and scripts/run on this machine. The body is form-encoded with an
 // "op":
-//   op=add-user   name, password, and optional number, credit, free_sms
+//   op=add-user   name, password, and optional number, credit, free_sms, activated (0: the
+//                 number is still to be confirmed; logins are refused with 63 until then)
 //   op=script     action, and optional code, fields (reply text after the code), delay
 //                 (milliseconds before the reply), cut (1: close the connection half-way
 //                 through the reply). Each script is used by the next request of the action.

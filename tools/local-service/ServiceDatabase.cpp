@@ -52,6 +52,21 @@ bool ServiceDatabase::execute(const std::string& sql, const std::vector<std::str
     return run(sql, values, nullptr);
 }
 
+bool ServiceDatabase::transaction(const std::function<bool()>& work) {
+    // A savepoint, so that the work may itself run a transaction.
+    if (!execute("SAVEPOINT work")) {
+        return false;
+    }
+    if (work() && execute("RELEASE work")) {
+        return true;
+    }
+    const std::string reason = m_lastError;
+    execute("ROLLBACK TO work");
+    execute("RELEASE work");
+    m_lastError = reason;
+    return false;
+}
+
 std::vector<ServiceDatabase::Row> ServiceDatabase::query(const std::string& sql,
                                                          const std::vector<std::string>& values) {
     std::vector<Row> rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ public:
     std::vector<Row> query(const std::string& sql, const std::vector<std::string>& values = {});
     std::optional<Row> queryOne(const std::string& sql,
                                 const std::vector<std::string>& values = {});
+
+    // Runs the work in one transaction (nested ones too): kept when it gives true, rolled back
+    // otherwise.
+    bool transaction(const std::function<bool()>& work);
 
     const std::string& lastError() const { return m_lastError; }
 

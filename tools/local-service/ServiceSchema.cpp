@@ -49,6 +49,18 @@ const std::vector<std::string>& steps() {
         " PRIMARY KEY (name, sender));"
         "CREATE TABLE invitations (name TEXT NOT NULL, number TEXT NOT NULL,"
         " PRIMARY KEY (name, number))",
+        // 4: sign-up and activation of a number. A user who signed up has no password and an
+        // unconfirmed number until the activation; users added before (or through the control
+        // endpoint) count as activated.
+        "ALTER TABLE users ADD COLUMN email TEXT NOT NULL DEFAULT '';"
+        " ALTER TABLE users ADD COLUMN activated INTEGER NOT NULL DEFAULT 1;"
+        // One pending code per user: the number it was texted to, and the wrong tries so far.
+        " CREATE TABLE activation_codes ("
+        " name TEXT PRIMARY KEY NOT NULL,"
+        " number TEXT NOT NULL,"
+        " code TEXT NOT NULL,"
+        " sent INTEGER NOT NULL DEFAULT 1,"
+        " tries INTEGER NOT NULL DEFAULT 0)",
     };
     return list;
 }

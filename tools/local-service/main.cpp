@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     if (!options->demoUser.empty()) {
         const std::string password = randomPassword();
         if (password.empty() ||
-            !Users::save(server.database(), {options->demoUser, {}, {}, {}}, password)) {
+            !Users::save(server.database(), {options->demoUser, {}, {}, {}, {}}, password)) {
             std::fprintf(stderr, "mirvo-local-service: cannot set up the demo user\n");
             return 1;
         }

@@ -21,4 +21,7 @@ ServiceReply invitation(const ServiceRequest& request, ServiceDatabase& database
 ServiceReply socialPost(const ServiceRequest& request, ServiceDatabase& database);
 ServiceReply notificationStatus(const ServiceRequest& request, ServiceDatabase& database);
 ServiceReply notificationSettings(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply registration(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply activationCodeRequest(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply activation(const ServiceRequest& request, ServiceDatabase& database);
 }  // namespace Handlers

@@ -17,6 +17,9 @@ ServiceReply login(const ServiceRequest& request, ServiceDatabase& database) {
     if (!user) {
         return {ReplyCodes::WrongUserOrPassword, {}, {}};
     }
+    if (!user->activated) {
+        return {ReplyCodes::NumberNotActivated, {}, {}};
+    }
     ServiceReply reply{ReplyCodes::Ok, {}, {}};
     if (!user->number.empty()) {
         reply.add("p", ServiceReply::wireValue(user->number));

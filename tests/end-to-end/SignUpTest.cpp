@@ -1,0 +1,106 @@
+// A new user signs up through the User, receives the activation code, activates the number and
+// logs in, against the local service.
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "model/MirvoContact.h"
+#include "model/User.h"
+#include "service/RequestManager.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+#include "support/LocalService.h"
+#include "support/RecordingLoginDelegate.h"
+#include "support/TestSupport.h"
+
+namespace {
+constexpr int ReplyWaitMs = 15000;
+
+class SignUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::freshDatabase();
+        MirvoContact::resetClassState();
+        RequestManager::reset();
+        User::resetInstance();
+        ASSERT_TRUE(m_service.start()) << m_service.errorString().toStdString();
+        SettingsManager::writeValue(m_service.host(), SettingsKeys::MirvoDefaultHost);
+        RequestManager::initHosts();
+        User::getInstance()->setLoginDelegate(&m_delegate);
+    }
+    void TearDown() override {
+        User::resetInstance();
+        RequestManager::reset();
+    }
+
+    // Runs one request of the User and gives the callback it got.
+    QString run(const std::function<void()>& start) {
+        m_delegate.calls.clear();
+        start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_delegate.calls.isEmpty(); }, ReplyWaitMs))
+            << m_service.log().toStdString();
+        return m_delegate.calls.value(0);
+    }
+
+    QString lastCodeTextedTo(const QString& number) {
+        const QRegularExpression sms("sms to " + number + ": Mirvo activation code: (\\d{6})");
+        QString code;
+        auto it = sms.globalMatch(m_service.log());
+        while (it.hasNext()) {
+            code = it.next().captured(1);
+        }
+        return code;
+    }
+
+    LocalService m_service;
+    RecordingLoginDelegate m_delegate;
+};
+
+TEST_F(SignUpTest, RegisterReceiveTheCodeActivateAndLogIn) {
+    User* user = User::getInstance();
+    const auto signUp = [user] {
+        user->registerWithUsername("bruno", "+39 333 9999999", "bruno@example.com");
+    };
+    user->setUsername("bruno");
+    // The first stage checks the details, the second signs up and texts the code.
+    EXPECT_EQ(run(signUp), "registrationSuccess");
+    EXPECT_TRUE(lastCodeTextedTo("393339999999").isEmpty());
+    EXPECT_EQ(run(signUp), "registrationSuccess");
+    const QString code = lastCodeTextedTo("393339999999");
+    ASSERT_FALSE(code.isEmpty()) << m_service.log().toStdString();
+
+    // A user without a password activates with the code, which becomes the password.
+    EXPECT_TRUE(user->password().isEmpty());
+    EXPECT_EQ(run([user] { user->sendActivationCode("000000x"); }), "loginError 171");
+    EXPECT_EQ(run([user, code] { user->sendActivationCode(code); }), "loginSuccess");
+    user->setPassword(code);
+    EXPECT_EQ(SettingsManager::readValueForKey("my_phone_number"), "393339999999");
+    EXPECT_EQ(SettingsManager::readValueForKey("free_sms"), "5");
+
+    SettingsManager::writeValue("", "my_phone_number");
+    EXPECT_EQ(run([user] { user->startLogin(); }), "loginSuccess");
+    EXPECT_EQ(SettingsManager::readValueForKey("my_phone_number"), "393339999999");
+    user->setPassword("not the code");
+    EXPECT_EQ(run([user] { user->startLogin(); }), "loginError 35");
+    // The name is taken now.
+    EXPECT_EQ(run(signUp), "registrationFailed 55");
+}
+
+TEST_F(SignUpTest, ALoginWaitingForActivationAsksForANewCode) {
+    ASSERT_TRUE(m_service.addUser("anna", "Secret-word", "393331111111", "", "2", false));
+    User* user = User::getInstance();
+    user->setUsername("anna");
+    user->setPassword("Secret-word");
+    EXPECT_EQ(run([user] { user->startLogin(); }), "loginError 63");
+    EXPECT_EQ(run([user] { user->requestActivationCodeForNumber("3334444444"); }),
+              "registrationSuccess");
+    const QString code = lastCodeTextedTo("393334444444");
+    ASSERT_FALSE(code.isEmpty()) << m_service.log().toStdString();
+    EXPECT_EQ(run([user, code] { user->sendActivationCode(code); }), "loginSuccess");
+    EXPECT_EQ(SettingsManager::readValueForKey("my_phone_number"), "393334444444");
+    EXPECT_EQ(run([user] { user->startLogin(); }), "loginSuccess");
+    // The code is the text of a message, never a scrambled field in the log.
+    EXPECT_FALSE(m_service.log().contains("Secret-word"));
+}
+}  // namespace
