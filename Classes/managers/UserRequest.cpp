@@ -1,0 +1,16 @@
+#include "managers/UserRequest.h"
+
+#include "model/User.h"
+#include "service/Field.h"
+#include "service/Request.h"
+
+namespace UserRequest {
+std::shared_ptr<Request> create(const char* action) {
+    auto request = std::make_shared<Request>();
+    request->setAction(QString::fromLatin1(action));
+    User* user = User::getInstance();
+    request->addField(Field("e", user->username()));
+    request->addField(Field("d", Request::mirvoEncrypt(user->password()), true));
+    return request;
+}
+}  // namespace UserRequest
