@@ -2,7 +2,10 @@
 
 #include <QPointer>
 
+#include "managers/AccountManager.h"
+#include "managers/PasswordKeeper.h"
 #include "model/MirvoContact.h"
+#include "platform/CredentialStore.h"
 #include "platform/Log.h"
 #include "service/Field.h"
 #include "service/Request.h"
@@ -57,6 +60,39 @@ User* User::getInstance() {
 void User::resetInstance() {
     delete instance();
     instance() = nullptr;
+}
+
+void User::saveUser() {
+    User* user = getInstance();
+    SettingsManager::writeValue(user->m_username, SettingsKeys::MirvoUsername);
+    if (user->m_passwordUnknown) {
+        // Nothing would be saved but an empty text over the real password.
+        Log::line("The service password is not known: the stored one is kept");
+        return;
+    }
+    PasswordKeeper::keep(CredentialStore::userKey(), user->m_password, false);
+    AccountManager::updateMirvoAccountWithUsername(user->m_username, user->m_password);
+}
+
+User* User::savedUser() {
+    User* user = getInstance();
+    user->m_username = SettingsManager::readValueForKey(SettingsKeys::MirvoUsername);
+    const QString legacy = SettingsManager::readValueForKey(SettingsKeys::MirvoPassword);
+    if (!legacy.isNull() && legacy.isEmpty()) {
+        // An empty row is no password; it only goes.
+        SettingsManager::removeValueForKey(SettingsKeys::MirvoPassword);
+    }
+    const PasswordKeeper::Loaded loaded = PasswordKeeper::load(
+        CredentialStore::userKey(), legacy,
+        [] { SettingsManager::removeValueForKey(SettingsKeys::MirvoPassword); });
+    user->m_password = loaded.password.isEmpty() ? QString() : loaded.password;
+    user->m_passwordUnknown = loaded.unavailable;
+    return user;
+}
+
+void User::setPassword(const QString& password) {
+    m_password = password;
+    m_passwordUnknown = false;
 }
 
 void User::startLogin() {

@@ -15,6 +15,12 @@ class User : public QObject, public ResponseDelegate {
     Q_OBJECT
 public:
     static User* getInstance();
+    // Stores the name in the settings and the password in the credential store, then gives both
+    // to every own-tier account.
+    static void saveUser();
+    // Loads the saved name and password into the single user (null texts when never saved). A
+    // password that an earlier version left in the settings is moved into the credential store.
+    static User* savedUser();
     // For tests: a new single user, with no name, no password and both flags off.
     static void resetInstance();
 
@@ -31,7 +37,10 @@ public:
     QString username() const { return m_username; }
     void setUsername(const QString& username) { m_username = username; }
     QString password() const { return m_password; }
-    void setPassword(const QString& password) { m_password = password; }
+    void setPassword(const QString& password);
+    // The credential store could not be read: the password is not the stored one, and saving
+    // leaves the stored one alone.
+    bool passwordUnknown() const { return m_passwordUnknown; }
     LoginDelegate* loginDelegate() const { return m_loginDelegate.get(); }
     void setLoginDelegate(LoginDelegate* delegate) { m_loginDelegate = delegate; }
     bool regFirstStepDone() const { return m_regFirstStepDone; }
@@ -57,6 +66,7 @@ private:
     DelegateRef<LoginDelegate> m_loginDelegate;
     bool m_registration = false;
     bool m_regFirstStepDone = false;
+    bool m_passwordUnknown = false;
 
     class Answer;
 };

@@ -53,6 +53,16 @@ void SettingsManager::writeValue(const QString& value, const QString& key) {
     }
 }
 
+void SettingsManager::removeValueForKey(const QString& key) {
+    if (SQLite::writeQuery("DELETE FROM settings WHERE name = ?1", {key}) < 0) {
+        Log::line(QString("The setting %1 could not be removed").arg(key));
+        return;
+    }
+    if (cache()) {
+        cache()->remove(key);
+    }
+}
+
 void SettingsManager::importPreferences() {
     writeValue(UserDefaults::countryCode(), SettingsKeys::DefaultCountryCode);
 }

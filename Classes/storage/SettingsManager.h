@@ -10,6 +10,8 @@ public:
     // A null value stores the empty text. "default_country_code" is mirrored to the user
     // default "country_code".
     static void writeValue(const QString& value, const QString& key);
+    // Deletes the key's row, so that it reads as absent.
+    static void removeValueForKey(const QString& key);
     // The user default "country_code" replaces "default_country_code" (run at every start).
     static void importPreferences();
     // Fills the cache from the table; false (and no cache) when the table cannot be read, so

@@ -4,6 +4,7 @@
 
 #include "model/MirvoContact.h"
 #include "model/User.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
 #include "storage/SQLite.h"
@@ -28,6 +29,8 @@ protected:
         MirvoContact::resetClassState();
         RequestManager::reset();
         User::resetInstance();
+        m_store = std::make_shared<InMemoryCredentialStore>();
+        CredentialStore::setShared(m_store);
         Request::setRandomSource([] { return 7u; });
         m_transport = FakeTransport::install();
         user()->setUsername("anna");
@@ -57,7 +60,17 @@ protected:
         EXPECT_TRUE(m_transport->last().url.toString().endsWith("/b.php"));
     }
 
+    // Every value in the settings table, to show that no password is among them.
+    static QStringList settingValues() {
+        QStringList values;
+        for (const SQLite::Row& row : SQLite::read("SELECT value FROM settings")) {
+            values << row.value("value");
+        }
+        return values;
+    }
+
     std::shared_ptr<FakeTransport> m_transport;
+    std::shared_ptr<InMemoryCredentialStore> m_store;
     RecordingLoginDelegate m_delegate;
 };
 
@@ -222,4 +235,109 @@ TEST_F(UserTest, FailuresStoreNothingAndAGoneDelegateIsNotReached) {
     // The reply's data is stored all the same.
     EXPECT_EQ(SettingsManager::readValueForKey("free_sms"), "7");
     EXPECT_FALSE(user()->registration());
+}
+
+TEST_F(UserTest, SavedUserComesBackWithThePasswordOnlyInTheCredentialStore) {
+    // Two own-tier accounts and one of an operator's site.
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO accounts (id, name, username, service_id) VALUES"
+                                 " (1, 'Classic', 'old', 3), (2, 'Standard', '', 4),"
+                                 " (3, 'Operator', 'op', 12)"),
+              0);
+    User::resetInstance();
+    User* fresh = User::savedUser();
+    EXPECT_TRUE(fresh->username().isNull());
+    EXPECT_TRUE(fresh->password().isNull());
+
+    fresh->setUsername("anna");
+    fresh->setPassword("s3cret pw");
+    User::saveUser();
+    EXPECT_EQ(SettingsManager::readValueForKey("mirvo_username"), "anna");
+    EXPECT_FALSE(settingValues().contains("s3cret pw"));
+    EXPECT_TRUE(SettingsManager::readValueForKey("mirvo_password").isNull());
+    EXPECT_EQ(m_store->get("mirvo_password").secret, "s3cret pw");
+    const SQLite::Rows accounts = SQLite::read("SELECT id, username FROM accounts ORDER BY id");
+    ASSERT_EQ(accounts.size(), 3);
+    EXPECT_EQ(accounts[0].value("username"), "anna");
+    EXPECT_EQ(accounts[1].value("username"), "anna");
+    EXPECT_EQ(accounts[2].value("username"), "op");
+    EXPECT_EQ(m_store->get("account/1").secret, "s3cret pw");
+    EXPECT_EQ(m_store->get("account/2").secret, "s3cret pw");
+    EXPECT_FALSE(m_store->contains("account/3"));
+
+    User::resetInstance();
+    SettingsManager::resetCache();
+    User* loaded = User::savedUser();
+    EXPECT_EQ(loaded, User::getInstance());
+    EXPECT_EQ(loaded->username(), "anna");
+    EXPECT_EQ(loaded->password(), "s3cret pw");
+    EXPECT_FALSE(loaded->passwordUnknown());
+}
+
+TEST_F(UserTest, APasswordLeftInTheSettingsMovesIntoTheStore) {
+    struct Case {
+        QString legacy;
+        bool storeAvailable;
+        QString stored;  // already in the store
+        QString password;
+        bool rowStays;
+    } cases[] = {
+        {"old pw", true, QString(), "old pw", false},
+        // The setting is the newer copy: an earlier version wrote nothing else.
+        {"old pw", true, "older", "old pw", false},
+        // An empty row is no password and does not hide the stored one.
+        {"", true, "kept", "kept", false},
+        {"", true, QString(), QString(), false},
+        // The store cannot take it: the row stays the one copy.
+        {"old pw", false, QString(), "old pw", true},
+    };
+    for (const Case& c : cases) {
+        TestSupport::freshDatabase();
+        m_store = std::make_shared<InMemoryCredentialStore>();
+        CredentialStore::setShared(m_store);
+        if (!c.stored.isNull()) {
+            m_store->set("mirvo_password", c.stored);
+        }
+        m_store->setAvailable(c.storeAvailable);
+        SQLite::writeQuery("INSERT INTO settings VALUES ('mirvo_password', ?1)", {c.legacy});
+        SettingsManager::resetCache();
+        User::resetInstance();
+
+        User* user = User::savedUser();
+        EXPECT_EQ(user->password(), c.password) << c.legacy.toStdString();
+        EXPECT_EQ(user->password().isNull(), c.password.isNull()) << c.legacy.toStdString();
+        SettingsManager::resetCache();
+        EXPECT_EQ(!SettingsManager::readValueForKey("mirvo_password").isNull(), c.rowStays)
+            << c.legacy.toStdString();
+        m_store->setAvailable(true);
+        if (!c.rowStays && !c.legacy.isEmpty()) {
+            EXPECT_EQ(m_store->get("mirvo_password").secret, c.legacy);
+        }
+    }
+}
+
+TEST_F(UserTest, AStoreThatCannotBeReadIsNeverOverwrittenWithAnEmptyPassword) {
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO accounts (id, name, username, service_id) VALUES"
+                                 " (1, 'Classic', 'anna', 3)"),
+              0);
+    m_store->set("mirvo_password", "stored pw");
+    m_store->set("account/1", "stored pw");
+    SettingsManager::writeValue("anna", "mirvo_username");
+    m_store->setAvailable(false);
+    User::resetInstance();
+    User* user = User::savedUser();
+    EXPECT_TRUE(user->passwordUnknown());
+    EXPECT_EQ(user->username(), "anna");
+    EXPECT_TRUE(user->password().isEmpty());
+
+    m_store->setAvailable(true);
+    User::saveUser();
+    EXPECT_EQ(m_store->get("mirvo_password").secret, "stored pw");
+    EXPECT_EQ(m_store->get("account/1").secret, "stored pw");
+
+    // A password typed again is known, and saved.
+    user->setPassword("new pw");
+    EXPECT_FALSE(user->passwordUnknown());
+    User::saveUser();
+    EXPECT_EQ(m_store->get("mirvo_password").secret, "new pw");
+    EXPECT_EQ(m_store->get("account/1").secret, "new pw");
 }

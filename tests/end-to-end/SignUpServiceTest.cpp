@@ -1,5 +1,4 @@
 // The local service's side of signing up, texting an activation code and activating a number.
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 
 #include "service/Request.h"
 #include "support/LocalService.h"
+#include "support/UserSignUp.h"
 
 namespace {
 const QByteArray Fixed = "i=1&c=16&v=2421&l=2&a=";
@@ -41,17 +41,6 @@ protected:
     }
 
     QByteArray answer(const QByteArray& body) { return m_service.post("/b.php", body).body; }
-
-    // The codes texted to the number so far, as the service logged them.
-    QStringList codesSentTo(const QString& number) {
-        QStringList codes;
-        const QRegularExpression sms("sms to " + number + ": Mirvo activation code: (\\d{6})");
-        auto it = sms.globalMatch(m_service.log());
-        while (it.hasNext()) {
-            codes << it.next().captured(1);
-        }
-        return codes;
-    }
 
     // The texts waiting in the number's inbox at the service.
     QStringList inboxOf(const QString& number) {
@@ -108,14 +97,14 @@ TEST_F(SignUpServiceTest, ChecksTheDetailsOfASignUp) {
         EXPECT_EQ(answer(c.body), c.reply) << c.body.toStdString();
     }
     // The first stage and the refused sign-ups texted nothing.
-    EXPECT_TRUE(codesSentTo("393339999999").isEmpty());
+    EXPECT_TRUE(UserSignUp::codesTextedTo(m_service, "393339999999").isEmpty());
     EXPECT_EQ(answer(codeRequest("bruno", "", "393339999999")), "r=69");
 }
 
 TEST_F(SignUpServiceTest, TextsACodeThatActivatesTheNumberAndBecomesThePassword) {
     ASSERT_EQ(answer(signUp("bruno", "393339999999", "bruno@example.com", "0")), "r=20");
     ASSERT_EQ(answer(signUp("bruno", "393339999999", "bruno@example.com", "1")), "r=20");
-    const QStringList codes = codesSentTo("393339999999");
+    const QStringList codes = UserSignUp::codesTextedTo(m_service, "393339999999");
     ASSERT_EQ(codes.size(), 1) << m_service.log().toStdString();
     const QString code = codes.first();
     EXPECT_EQ(inboxOf("393339999999"), QStringList{"Mirvo activation code: " + code});
@@ -160,7 +149,7 @@ TEST_F(SignUpServiceTest, AUserWaitingForActivationAsksForACodeWithThePassword) 
     // The user may confirm another number than the one known; a new code replaces the last.
     ASSERT_EQ(answer(codeRequest("anna", "Secret-word", "393334444444")), "r=20");
     ASSERT_EQ(answer(codeRequest("anna", "Secret-word", "393334444444")), "r=20");
-    const QStringList codes = codesSentTo("393334444444");
+    const QStringList codes = UserSignUp::codesTextedTo(m_service, "393334444444");
     ASSERT_EQ(codes.size(), 2);
     EXPECT_EQ(inboxOf("393334444444").size(), 2);
     if (codes[0] != codes[1]) {
@@ -177,7 +166,7 @@ TEST_F(SignUpServiceTest, LimitsCodesAndWrongTries) {
         ASSERT_EQ(answer(codeRequest("anna", "pw", "393331111111")), "r=20") << i;
     }
     EXPECT_EQ(answer(codeRequest("anna", "pw", "393331111111")), "r=170");
-    const QString code = codesSentTo("393331111111").last();
+    const QString code = UserSignUp::codesTextedTo(m_service, "393331111111").last();
     const QString wrong = code == "000000" ? "111111" : "000000";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(answer(activation("anna", wrong, "0")), "r=171") << i;

@@ -1,6 +1,5 @@
 // A new user signs up through the User, receives the activation code, activates the number and
 // logs in, against the local service.
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "support/LocalService.h"
 #include "support/RecordingLoginDelegate.h"
 #include "support/TestSupport.h"
+#include "support/UserSignUp.h"
 
 namespace {
 constexpr int ReplyWaitMs = 15000;
@@ -43,16 +43,6 @@ protected:
         return m_delegate.calls.value(0);
     }
 
-    QString lastCodeTextedTo(const QString& number) {
-        const QRegularExpression sms("sms to " + number + ": Mirvo activation code: (\\d{6})");
-        QString code;
-        auto it = sms.globalMatch(m_service.log());
-        while (it.hasNext()) {
-            code = it.next().captured(1);
-        }
-        return code;
-    }
-
     LocalService m_service;
     RecordingLoginDelegate m_delegate;
 };
@@ -65,9 +55,9 @@ TEST_F(SignUpTest, RegisterReceiveTheCodeActivateAndLogIn) {
     user->setUsername("bruno");
     // The first stage checks the details, the second signs up and texts the code.
     EXPECT_EQ(run(signUp), "registrationSuccess");
-    EXPECT_TRUE(lastCodeTextedTo("393339999999").isEmpty());
+    EXPECT_TRUE(UserSignUp::lastCodeTextedTo(m_service, "393339999999").isEmpty());
     EXPECT_EQ(run(signUp), "registrationSuccess");
-    const QString code = lastCodeTextedTo("393339999999");
+    const QString code = UserSignUp::lastCodeTextedTo(m_service, "393339999999");
     ASSERT_FALSE(code.isEmpty()) << m_service.log().toStdString();
 
     // A user without a password activates with the code, which becomes the password.
@@ -95,12 +85,30 @@ TEST_F(SignUpTest, ALoginWaitingForActivationAsksForANewCode) {
     EXPECT_EQ(run([user] { user->startLogin(); }), "loginError 63");
     EXPECT_EQ(run([user] { user->requestActivationCodeForNumber("3334444444"); }),
               "registrationSuccess");
-    const QString code = lastCodeTextedTo("393334444444");
+    const QString code = UserSignUp::lastCodeTextedTo(m_service, "393334444444");
     ASSERT_FALSE(code.isEmpty()) << m_service.log().toStdString();
     EXPECT_EQ(run([user, code] { user->sendActivationCode(code); }), "loginSuccess");
     EXPECT_EQ(SettingsManager::readValueForKey("my_phone_number"), "393334444444");
     EXPECT_EQ(run([user] { user->startLogin(); }), "loginSuccess");
     // The code is the text of a message, never a scrambled field in the log.
     EXPECT_FALSE(m_service.log().contains("Secret-word"));
+}
+
+TEST_F(SignUpTest, ASignedUpUserIsSavedAndLogsInAgainAfterARestart) {
+    QString failure;
+    ASSERT_TRUE(
+        UserSignUp::signUpAndLogIn(m_service, "carla", "3335550000", "carla@example.com", &failure))
+        << failure.toStdString();
+    const QString password = User::getInstance()->password();
+    User::saveUser();
+
+    // The next start of the client loads the saved user.
+    User::resetInstance();
+    User* user = User::savedUser();
+    EXPECT_EQ(user->username(), "carla");
+    EXPECT_EQ(user->password(), password);
+    user->setLoginDelegate(&m_delegate);
+    EXPECT_EQ(run([user] { user->startLogin(); }), "loginSuccess");
+    EXPECT_EQ(SettingsManager::readValueForKey("my_phone_number"), "393335550000");
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTextEdit>
 
+#include "platform/Badge.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/KeyboardPanel.h"
 #include "platform/ui/StatusBar.h"
@@ -25,7 +26,10 @@ const int kRightTurn[] = {0, 4, 3, 1, 2};
 
 PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     current() = this;
-    setWindowTitle("Mirvo");
+    // The badge shows in the title too, where the desktop shows windows by name.
+    setWindowTitle(titleForBadge(Badge::number()));
+    connect(Badge::instance(), &Badge::changed, this,
+            [this](int badge) { setWindowTitle(titleForBadge(badge)); });
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -55,6 +59,10 @@ PhoneWindow::~PhoneWindow() {
     if (m_root != nullptr && m_root->isViewLoaded() && m_root->view()->parent() == m_content) {
         m_root->view()->setParent(nullptr);
     }
+}
+
+QString PhoneWindow::titleForBadge(int badge) {
+    return badge > 0 ? QString("Mirvo (%1)").arg(badge) : QString("Mirvo");
 }
 
 PhoneWindow* PhoneWindow::instance() {

@@ -42,6 +42,9 @@ public:
     bool rotateRight();
 
     QRectF statusBarFrame() const;
+    StatusBar* statusBar() const { return m_statusBar; }
+    // "Mirvo", and the badge in parentheses while it is above 0.
+    static QString titleForBadge(int badge);
     bool isStatusBarHidden() const { return m_statusBarHidden; }
     void setStatusBarHidden(bool hidden);
 

@@ -19,6 +19,11 @@ QString StatusBar::timeText() const {
     return Clock::now().time().toString("HH:mm");
 }
 
+QString StatusBar::badgeText() {
+    const int badge = Badge::number();
+    return badge > 0 ? QString::number(badge) : QString();
+}
+
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -35,9 +40,8 @@ void StatusBar::paintEvent(QPaintEvent*) {
     painter.drawText(rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, "Mirvo");
     painter.drawText(rect(), Qt::AlignCenter, timeText());
 
-    const int badge = Badge::number();
-    if (badge > 0) {
-        const QString text = QString::number(badge);
+    const QString text = badgeText();
+    if (!text.isEmpty()) {
         const int width = qMax(16, painter.fontMetrics().horizontalAdvance(text) + 8);
         const QRect pill(this->width() - width - 4, 2, width, kHeight - 4);
         painter.setPen(Qt::NoPen);

@@ -11,6 +11,8 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
 
     QString timeText() const;
+    // What the badge shows: the number, or nothing at 0.
+    static QString badgeText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
