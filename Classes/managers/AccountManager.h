@@ -6,16 +6,21 @@
 
 #include <functional>
 
+#include "managers/ServicesUpdateDelegate.h"
 #include "model/Account.h"
 #include "model/ContactLike.h"
 #include "model/Service.h"
 #include "model/SocialService.h"
+#include "platform/DelegateRef.h"
+#include "service/ResponseDelegate.h"
 #include "storage/SQLite.h"
+
+class Request;
 
 // The sending accounts, the service catalogue, the social-network accounts and the per-day
 // count of sent messages, in the database. Nothing is cached: every read gives new objects.
 // Passwords are in the credential store, never in the tables.
-class AccountManager {
+class AccountManager : public ResponseDelegate {
 public:
     using DateFormatter = std::function<QString(const QDate&)>;
 
@@ -58,4 +63,20 @@ public:
     // locale's short date).
     static QString todayText();
     static void setDateFormatter(DateFormatter formatter);
+
+    // The service list (o): the reply replaces the catalogue of services and social networks,
+    // creates or renames the own-tier accounts and sets the hosts, switches, invitation text,
+    // special numbers and mobile prefixes. An instance answers the request.
+    static std::shared_ptr<Request> updateServiceListWithDelegate(ServicesUpdateDelegate* delegate);
+    void requestSuccess(const Response& response) override;
+    void requestError() override;
+    ServicesUpdateDelegate* responseDelegate() const { return m_responseDelegate.get(); }
+    void setResponseDelegate(ServicesUpdateDelegate* delegate) { m_responseDelegate = delegate; }
+
+private:
+    // The catalogue part of the reply, in one transaction; false when a write failed.
+    static bool rebuildCatalogue(const Response& response);
+    static void applySettings(const Response& response);
+
+    DelegateRef<ServicesUpdateDelegate> m_responseDelegate;
 };

@@ -1,0 +1,266 @@
+// The service-list update of AccountManager: the request, and the reply's walk.
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "MirvoBuildConfig.h"
+#include "managers/AccountManager.h"
+#include "managers/ContactManager.h"
+#include "managers/SpecialNumbersManager.h"
+#include "managers/UserRequest.h"
+#include "model/MirvoContact.h"
+#include "model/TextValue.h"
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+#include "service/Field.h"
+#include "service/Request.h"
+#include "service/RequestAction.h"
+#include "service/RequestManager.h"
+#include "service/Response.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+
+namespace {
+
+// The classic truth of a text: after leading blanks, an optional sign and leading zeros, it
+// begins with Y, y, T, t or a digit from 1 to 9.
+bool boolValue(const QString& text) {
+    static const QRegularExpression truth(R"(^\s*[+-]?0*[YyTt1-9])");
+    return truth.match(text).hasMatch();
+}
+
+// One catalogue item being built from its fields: which index it is, and whether any.
+template <typename T>
+struct Building {
+    int index = -1;
+    std::shared_ptr<T> item;
+};
+
+class CatalogueWalk {
+public:
+    explicit CatalogueWalk(QList<SocialServicePtr> oldNetworks)
+        : m_oldNetworks(std::move(oldNetworks)) {}
+
+    bool apply(const Field& field) {
+        const QString name = field.name();
+        const bool service = name.startsWith("s_");
+        if (!service && !name.startsWith("t_")) {
+            return true;
+        }
+        const QString letter = name.mid(2, 1);
+        const int index = intValue(name.mid(3));
+        if (service) {
+            if (!m_service.item || index > m_service.index) {
+                if (!finishService()) {
+                    return false;
+                }
+                m_service = {index, std::make_shared<Service>()};
+            }
+            applyServiceLetter(letter, field.value());
+        } else {
+            if (!m_network.item || index > m_network.index) {
+                if (!finishNetwork()) {
+                    return false;
+                }
+                m_network = {index, std::make_shared<SocialService>()};
+            }
+            applyNetworkLetter(letter, field.value());
+        }
+        return true;
+    }
+
+    bool finish() { return finishService() && finishNetwork(); }
+
+private:
+    void applyServiceLetter(const QString& letter, const QString& value) {
+        Service& service = *m_service.item;
+        if (letter == "s") {
+            service.setSId(intValue(value));
+            if (service.sId() == 11 || service.sId() == 14 || service.sId() == 15) {
+                service.addOptional("b");
+            } else if (service.sId() == 10 || service.sId() == 13) {
+                service.addOptional("g");
+            }
+        } else if (letter == "g") {
+            service.setName(value);
+        } else if (letter == "t") {
+            service.setDescription(value);
+        } else if (letter == "m") {
+            service.setMaxLength(intValue(value));
+        } else if (letter == "c") {
+            service.setCost(intValue(value));
+        } else if (letter == "q" && boolValue(value)) {
+            service.addOptional("f");
+        }
+    }
+
+    void applyNetworkLetter(const QString& letter, const QString& value) {
+        SocialService& network = *m_network.item;
+        if (letter == "s") {
+            network.setSId(intValue(value));
+        } else if (letter == "o") {
+            network.setPosition(intValue(value));
+        } else if (letter == "t") {
+            network.setDescription(value);
+        } else if (letter == "g") {
+            network.setName(value);
+        } else if (letter == "m") {
+            network.setMaxLength(intValue(value));
+        } else if (letter == "c") {
+            network.setCredentials(intValue(value));
+        }
+    }
+
+    bool finishService() {
+        const ServicePtr service = std::exchange(m_service.item, nullptr);
+        if (!service) {
+            return true;
+        }
+        if (AccountManager::saveService(service) < 0) {
+            return false;
+        }
+        if (service->sId() > 9) {
+            return true;
+        }
+        AccountPtr account = AccountManager::accountWithServiceId(service->sId());
+        if (!account) {
+            account = std::make_shared<Account>();
+            account->setService(service);
+        }
+        account->setName(service->name());
+        return AccountManager::saveAccount(account) >= 0;
+    }
+
+    bool finishNetwork() {
+        const SocialServicePtr network = std::exchange(m_network.item, nullptr);
+        if (!network) {
+            return true;
+        }
+        for (const SocialServicePtr& old : m_oldNetworks) {
+            if (old->sId() == network->sId()) {
+                network->setUsername(old->username());
+                network->setPassword(old->password());
+                network->setPasswordUnavailable(old->passwordUnavailable());
+                network->setActive(old->active());
+                break;
+            }
+        }
+        return AccountManager::saveSocialService(network) >= 0;
+    }
+
+    QList<SocialServicePtr> m_oldNetworks;
+    Building<Service> m_service;
+    Building<SocialService> m_network;
+};
+}  // namespace
+
+std::shared_ptr<Request> AccountManager::updateServiceListWithDelegate(
+    ServicesUpdateDelegate* delegate) {
+    auto request = UserRequest::create(RequestAction::ServiceList);
+    request->addField(Field("f", "0"));
+    auto answer = std::make_shared<AccountManager>();
+    answer->setResponseDelegate(delegate);
+    request->setResponseDelegate(answer);
+    RequestManager::sendRequest(request);
+    return request;
+}
+
+void AccountManager::requestSuccess(const Response& response) {
+    if (response.intCode() != 20) {
+        if (ServicesUpdateDelegate* delegate = m_responseDelegate.get()) {
+            delegate->servicesUpdateError(response.intCode());
+        }
+        return;
+    }
+    int failure = 0;
+    // A reply that cannot be stored whole leaves the catalogue as it was.
+    if (!SQLite::transaction([&] { return rebuildCatalogue(response); })) {
+        failure = -3;
+        Log::line("Service list not stored: a database write failed");
+    } else {
+        applySettings(response);
+    }
+    if (ServicesUpdateDelegate* delegate = m_responseDelegate.get()) {
+        if (failure) {
+            delegate->servicesUpdateError(failure);
+        } else {
+            delegate->servicesUpdateSuccess();
+        }
+    }
+}
+
+void AccountManager::requestError() {
+    if (ServicesUpdateDelegate* delegate = m_responseDelegate.get()) {
+        delegate->servicesUpdateError(0);
+    }
+}
+
+bool AccountManager::rebuildCatalogue(const Response& response) {
+    if (SQLite::writeQuery("DELETE FROM services", {}) < 0) {
+        return false;
+    }
+    CatalogueWalk walk(socialServiceList());
+    if (SQLite::writeQuery("DELETE FROM social_services", {}) < 0) {
+        return false;
+    }
+    for (const Field& field : response.fieldList()) {
+        if (!walk.apply(field)) {
+            return false;
+        }
+    }
+    return walk.finish();
+}
+
+void AccountManager::applySettings(const Response& response) {
+    for (const Field& field : response.fieldList()) {
+        const QString& name = field.name();
+        const QString& value = field.value();
+        if (name == "am_") {
+            const bool italian = QLocale().name() == "it_IT";
+            ContactManager::saveContactInAddressBook(
+                MirvoContact::create("+" + value, italian ? ContactManager::kSenderNameItalian
+                                                          : ContactManager::kSenderNameEnglish));
+        } else if (name == "dr" || name == "dm") {
+            // A host from the reply decides where every later request goes: only a plain
+            // host (and port) is taken.
+            if (RequestManager::isAcceptableHost(value)) {
+                SettingsManager::writeValue(value, name == "dr" ? SettingsKeys::MirvoDefaultHost
+                                                                : SettingsKeys::MirvoOptionsHost);
+            } else {
+                Log::line(
+                    QString("Service list: host field %1 ignored, not a plain host").arg(name));
+            }
+        } else if (name == "h") {
+            if (intValue(value) > 0) {
+                SettingsManager::writeValue("1", SettingsKeys::CanSendInvites);
+            }
+        } else if (name == "cb") {
+            SettingsManager::writeValue(intValue(value) == 1 ? "0" : "1", SettingsKeys::AdvEnabled);
+        } else if (name == "it") {
+            SettingsManager::writeValue(QUrl::fromPercentEncoding(value.toUtf8()),
+                                        QString(SettingsKeys::InviteSMSTextFormat)
+                                            .arg(UserDefaults::firstPreferredLanguage()));
+        }
+    }
+    RequestManager::initHosts();
+
+    QList<SpecialNumbersManager::Entry> entries;
+    for (const Response::Structure& entry : response.structureListForKey("ns_")) {
+        entries.append({{"number", entry.value("n")},
+                        {"label", entry.value("l", "")},
+                        {"service", QString::number(intValue(entry.value("t")))}});
+    }
+    SpecialNumbersManager::saveSpecialNumbers(entries);
+    SpecialNumbersManager::updateSpecialNumberList();
+
+    // A reply without prefixes keeps the known ones: an empty list would make every mobile
+    // number of country 39 invalid.
+    const QStringList prefixes = response.arrayForKey("p_");
+    if (!prefixes.isEmpty()) {
+        SettingsManager::writeValue(prefixes.join(","), SettingsKeys::PrefixList);
+        MirvoContact::initPrefixList();
+    }
+    // The client version that the request field v carries.
+    SettingsManager::writeValue(MIRVO_BUILD_NUMBER, SettingsKeys::LastVersion);
+}
