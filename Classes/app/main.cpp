@@ -1,21 +1,32 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QWidget>
 
 #include <cstdio>
 
+#include "app/UrlHandover.h"
+#include "app/iMirvoAppDelegate.h"
 #include "platform/Localizer.h"
 #include "platform/Log.h"
+#include "platform/PushService.h"
+#include "platform/TerminationSignals.h"
+#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/QtAlertPresenter.h"
-#include "storage/MigrationManager.h"
-#include "storage/SQLite.h"
-#include "storage/SettingsManager.h"
 
 namespace {
 int stopWithMessage(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     QMessageBox::critical(nullptr, "Mirvo", message);
     return 1;
+}
+
+// The URL the program was started with ("mirvo URL", as the desktop's scheme handler does).
+QString launchUrl(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith("mirvo:", Qt::CaseInsensitive)) {
+            return argument;
+        }
+    }
+    return QString();
 }
 }  // namespace
 
@@ -25,24 +36,40 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("mirvo");
     Localizer::installTranslators();
 
-    // Alerts appear as dialogs over the window; tests keep the headless presenter instead.
+    const QString url = launchUrl(QApplication::arguments());
+    if (UrlHandover::handToRunningClient(url)) {
+        Log::line("Mirvo is running already; the URL was handed to it");
+        return 0;
+    }
+
     QtAlertPresenter alertPresenter;
     AlertPresenter::setCurrent(&alertPresenter);
 
-    Log::line("Log started...");
-    const SQLite::InitResult database = SQLite::initDatabase();
-    if (!database.ok) {
-        return stopWithMessage(database.message);
-    }
-    SettingsManager::importPreferences();
-    if (MigrationManager::isNeeded()) {
-        MigrationManager::migrateFromPreviousVersion();
-    }
+    iMirvoAppDelegate delegate;
+    UrlHandover handover;
+    handover.listen();
+    QObject::connect(&handover, &UrlHandover::urlReceived, &delegate,
+                     [&delegate](const QString& received) { delegate.handleOpenURL(received); });
+    PushService::current()->setHandler(&delegate);
 
-    QWidget window;
-    window.setWindowTitle("Mirvo");
-    window.setFixedSize(320, 480);
-    alertPresenter.setWindow(&window);
-    window.show();
-    return application.exec();
+    const auto terminate = [&delegate]() {
+        delegate.applicationWillTerminate();
+        QApplication::quit();
+    };
+    TerminationSignals::install([terminate](int) { terminate(); });
+    QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
+                     [&delegate]() { delegate.applicationWillTerminate(); });
+
+    LaunchOptions options;
+    options.url = url;
+    if (!delegate.didFinishLaunchingWithOptions(options)) {
+        return stopWithMessage(delegate.startupFailure());
+    }
+    alertPresenter.setWindow(delegate.window());
+    QObject::connect(delegate.window(), &PhoneWindow::closing, &delegate, terminate);
+
+    const int result = application.exec();
+    PushService::current()->setHandler(nullptr);
+    TerminationSignals::uninstall();
+    return result;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class ViewController;
+
+// Everything the application delegate calls on the rest of the program while it starts, takes
+// a notification and ends, behind one class so tests can record the order. Steps whose classes
+// are not in the program yet do nothing here.
+class StartupServices {
+public:
+    virtual ~StartupServices();
+
+    // False, with what to tell the user, when the database can be neither found nor copied.
+    virtual bool initDatabase(QString* message);
+    virtual void initHosts();
+    virtual void initPrefixList();
+    virtual void importPreferences();
+    virtual void setAppLang(const QString& languageCode);
+    virtual bool migrationNeeded();
+    virtual void migrateFromPreviousVersion();
+    virtual int wizardStatus();
+    virtual void loadSavedUser();
+    // The first-run wizard; made through the screen factory.
+    virtual ViewController* makeWizard();
+    // Sends the wizard the step that the stored status asks for.
+    virtual void resumeWizard(ViewController* wizard, int status);
+    virtual void startAdvertising();
+    virtual void updateAppBadge();
+    virtual void registerForPushNotifications();
+    virtual void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& token);
+    virtual void disabledPushNotificationsAlert();
+    virtual bool appConfigured();
+    virtual void saveDraft();
+    virtual void clearContactCache();
+    // The main screen, the root of the navigation stack.
+    virtual ViewController* makeMainScreen();
+};
