@@ -1,12 +1,8 @@
 #include "screens/messaging/ComposerSendChecks.h"
 
 #include "managers/SpecialNumbersManager.h"
+#include "model/ServiceId.h"
 #include "model/TextValue.h"
-
-namespace {
-constexpr int kServiceIdSpecialNumber = 200;
-constexpr int kServiceIdTracking = 201;
-}  // namespace
 
 ComposerSendChecks::Result ComposerSendChecks::check(const QList<ContactPtr>& recipients,
                                                      const QString& content) {
@@ -42,10 +38,10 @@ QString ComposerSendChecks::warningText(const Result& result) {
 int ComposerSendChecks::serviceIdForSend(bool trackingMessage, int specialNumberStatus,
                                          int accountServiceId) {
     if (trackingMessage) {
-        return kServiceIdTracking;
+        return ServiceIdTracking;
     }
     if (specialNumberStatus > 0) {
-        return kServiceIdSpecialNumber;
+        return ServiceIdSpecialNumber;
     }
     return accountServiceId;
 }

@@ -2,13 +2,11 @@
 
 #include <QUrl>
 
+#include "model/ServiceId.h"
 #include "model/TextValue.h"
 #include "service/Response.h"
 
 namespace {
-// Below this id a service is one of the service's own tiers, which report credit by tier.
-constexpr int kFirstOperatorServiceId = 10;
-
 ComposerNotice info(const QString& text) {
     return {qtTrId("Info"), text, AlertTypeOK, true, false};
 }
@@ -48,7 +46,7 @@ QList<ComposerNotice> SendOutcomeText::outcomeAlerts(const Response& reply,
         return {info(base)};
     }
     const int count = intValue(left);
-    if (serviceId < kFirstOperatorServiceId && count >= 0 && count <= 9) {
+    if (serviceId < ServiceIdFirstEditable && count >= 0 && count <= 9) {
         const QString bought = reply.fieldValueForKey("y");
         const bool isBought = !bought.isNull() && intValue(bought) == 1;
         return {confirmation(base),
