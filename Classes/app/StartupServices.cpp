@@ -4,6 +4,7 @@
 
 #include "managers/ContactManager.h"
 #include "model/MirvoContact.h"
+#include "model/User.h"
 #include "platform/AdEnvironment.h"
 #include "platform/Log.h"
 #include "platform/ui/ScreenFactory.h"
@@ -54,7 +55,7 @@ int StartupServices::wizardStatus() {
 }
 
 void StartupServices::loadSavedUser() {
-    // The saved user is loaded here once the user's store has its loader.
+    User::savedUser();
 }
 
 ViewController* StartupServices::makeWizard() {

@@ -75,5 +75,9 @@
         <source>Fail</source>
         <translation>Fail</translation>
     </message>
+    <message id="SocialTab">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Fail</source>
         <translation>Errore</translation>
     </message>
+    <message id="SocialTab">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "platform/Folders.h"
+#include "platform/ui/MirvoDraw.h"
+#include "platform/ui/MirvoFonts.h"
 #include "screens/messaging/BalloonFlowLayout.h"
 #include "screens/messaging/ContactListContainer.h"
 
@@ -41,10 +43,8 @@ ContactBalloon* ContactBalloon::reducedBalloonWithText(const QString& text, QWid
     return balloon;
 }
 
-QFont ContactBalloon::balloonFont() {
-    QFont font;
-    font.setPixelSize(15);
-    return font;
+const QFont& ContactBalloon::balloonFont() {
+    return MirvoFonts::defaultBalloonFont();
 }
 
 QSize ContactBalloon::viewSize() const {
@@ -88,13 +88,12 @@ void ContactBalloon::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const qreal width = std::ceil(m_nameSize.width());
-    painter.drawImage(QRectF(0, 0, 15, 30), m_left);
-    painter.drawImage(QRectF(15, 0, width, 30), m_body);
-    painter.drawImage(QRectF(15 + width, 0, 15, 30), m_right);
-    painter.setFont(balloonFont());
-    painter.setPen(m_textColor);
-    // Unicode text drawn with the font, so accented names show as written.
-    painter.drawText(QPointF(15, 20), m_text);
+    MirvoDraw::drawImage(m_left, QRectF(0, 0, 15, 30), &painter);
+    MirvoDraw::drawImage(m_body, QRectF(15, 0, width, 30), &painter);
+    MirvoDraw::drawImage(m_right, QRectF(15 + width, 0, 15, 30), &painter);
+    MirvoDraw::drawString(m_text,
+                          {m_textColor.redF(), m_textColor.greenF(), m_textColor.blueF(), 1},
+                          balloonFont(), QPointF(15, 20), &painter);
 }
 
 void ContactBalloon::mouseMoveEvent(QMouseEvent* event) {

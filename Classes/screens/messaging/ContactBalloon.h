@@ -32,7 +32,7 @@ public:
     QString text() const { return m_text; }
     QColor textColor() const { return m_textColor; }
 
-    static QFont balloonFont();
+    static const QFont& balloonFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
