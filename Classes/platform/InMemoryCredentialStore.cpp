@@ -2,6 +2,7 @@
 
 CredentialStore::Answer InMemoryCredentialStore::get(const QString& key) {
     if (!m_available) {
+        reportUnavailable("the test store plays an unreachable one");
         return {Status::Unavailable, QString()};
     }
     const auto found = m_secrets.constFind(key);
@@ -13,6 +14,7 @@ CredentialStore::Answer InMemoryCredentialStore::get(const QString& key) {
 
 bool InMemoryCredentialStore::set(const QString& key, const QString& secret) {
     if (!m_available) {
+        reportUnavailable("the test store plays an unreachable one");
         return false;
     }
     m_secrets.insert(key, secret);

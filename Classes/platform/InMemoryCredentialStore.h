@@ -11,7 +11,8 @@ public:
     bool set(const QString& key, const QString& secret) override;
     bool remove(const QString& key) override;
 
-    // While unavailable, reads answer Unavailable and writes are refused.
+    // While unavailable, reads answer Unavailable and writes are refused, with the notice of
+    // an unreachable store once per run.
     void setAvailable(bool available) { m_available = available; }
     bool contains(const QString& key) const { return m_secrets.contains(key); }
     QHash<QString, QString> secrets() const { return m_secrets; }

@@ -6,105 +6,7 @@
 #include <set>
 
 #include "platform/Log.h"
-
-namespace {
-QByteArray withoutEol(const QByteArray& line) {
-    QByteArray text = line;
-    while (text.endsWith('\n') || text.endsWith('\r')) {
-        text.chop(1);
-    }
-    return text;
-}
-
-QByteArray decodeQuotedPrintable(const QByteArray& text) {
-    QByteArray out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '=' && i + 2 < text.size()) {
-            bool ok = false;
-            const int value = text.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                out.append(char(value));
-                i += 2;
-                continue;
-            }
-        }
-        out.append(c);
-    }
-    return out;
-}
-
-// Splits at separators that no backslash escapes.
-QStringList splitUnescaped(const QString& text, QChar separator) {
-    QStringList parts;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\\' && i + 1 < text.size()) {
-            current.append(text.at(i)).append(text.at(i + 1));
-            ++i;
-        } else if (text.at(i) == separator) {
-            parts.append(current);
-            current.clear();
-        } else {
-            current.append(text.at(i));
-        }
-    }
-    parts.append(current);
-    return parts;
-}
-
-QString labelForTypes(const QStringList& types) {
-    static const QList<QPair<QString, QString>> known = {
-        {"CELL", "mobile"}, {"IPHONE", "iPhone"}, {"MAIN", "main"},  {"HOME", "home"},
-        {"WORK", "work"},   {"FAX", "fax"},       {"PAGER", "pager"}};
-    for (const auto& [type, label] : known) {
-        if (types.contains(type)) {
-            return label;
-        }
-    }
-    return "other";
-}
-
-QString typeForLabel(const QString& label) {
-    static const QList<QPair<QString, QString>> known = {
-        {"mobile", "CELL"}, {"iPhone", "IPHONE"}, {"main", "MAIN"},  {"home", "HOME"},
-        {"work", "WORK"},   {"fax", "FAX"},       {"pager", "PAGER"}};
-    for (const auto& [name, type] : known) {
-        if (label.compare(name, Qt::CaseInsensitive) == 0) {
-            return type;
-        }
-    }
-    return "VOICE";
-}
-}  // namespace
-
-QString VCardFile::unescape(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\\' && i + 1 < text.size()) {
-            const QChar next = text.at(++i);
-            out.append(next == u'n' || next == u'N' ? QChar(u'\n') : next);
-        } else {
-            out.append(text.at(i));
-        }
-    }
-    return out;
-}
-
-QString VCardFile::escape(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u';' || c == u',') {
-            out.append(u'\\').append(c);
-        } else if (c == u'\n') {
-            out.append("\\n");
-        } else if (c != u'\r') {
-            out.append(c);
-        }
-    }
-    return out;
-}
+#include "platform/VCardText.h"
 
 void VCardFile::fail(int line, const QString& why) {
     m_complete = false;
@@ -115,7 +17,7 @@ void VCardFile::fail(int line, const QString& why) {
 bool VCardFile::readProperty(int& line, Property& property) {
     property = Property();
     property.firstLine = line;
-    QByteArray text = withoutEol(m_lines.at(line));
+    QByteArray text = VCardText::withoutEol(m_lines.at(line));
     const bool quotedPrintable =
         text.left(text.indexOf(':')).toUpper().contains("QUOTED-PRINTABLE");
     ++line;
@@ -123,9 +25,9 @@ bool VCardFile::readProperty(int& line, Property& property) {
         const QByteArray& next = m_lines.at(line);
         if (quotedPrintable && text.endsWith('=')) {
             text.chop(1);
-            text.append(withoutEol(next));
+            text.append(VCardText::withoutEol(next));
         } else if (next.startsWith(' ') || next.startsWith('\t')) {
-            text.append(withoutEol(next).mid(1));
+            text.append(VCardText::withoutEol(next).mid(1));
         } else {
             break;
         }
@@ -154,7 +56,7 @@ bool VCardFile::readProperty(int& line, Property& property) {
     }
     QByteArray value = text.mid(colon + 1);
     if (quotedPrintable) {
-        value = decodeQuotedPrintable(value);
+        value = VCardText::decodeQuotedPrintable(value);
     }
     if (charset == "ISO-8859-1" || charset == "LATIN1") {
         property.value = QString::fromLatin1(value);
@@ -173,17 +75,18 @@ void VCardFile::addToCard(Card& card, const Property& property) {
     if (property.name == "VERSION") {
         card.version = property.value.trimmed();
     } else if (property.name == "N") {
-        const QStringList parts = splitUnescaped(property.value, u';');
-        const QString last = unescape(parts.value(0)).trimmed();
-        const QString first = unescape(parts.value(1)).trimmed();
+        const QStringList parts = VCardText::splitUnescaped(property.value, u';');
+        const QString last = VCardText::unescape(parts.value(0)).trimmed();
+        const QString first = VCardText::unescape(parts.value(1)).trimmed();
         card.person.lastName = last.isEmpty() ? QString() : last;
         card.person.firstName = first.isEmpty() ? QString() : first;
     } else if (property.name == "ORG") {
         // The organisation's name is the first component; units follow it.
-        const QString name = unescape(splitUnescaped(property.value, u';').value(0)).trimmed();
+        const QString name =
+            VCardText::unescape(VCardText::splitUnescaped(property.value, u';').value(0)).trimmed();
         card.person.organization = name.isEmpty() ? QString() : name;
     } else if (property.name == "FN") {
-        card.formattedName = unescape(property.value).trimmed();
+        card.formattedName = VCardText::unescape(property.value).trimmed();
     } else if (property.name == "TEL") {
         QStringList types;
         for (const QString& param : property.params) {
@@ -193,11 +96,11 @@ void VCardFile::addToCard(Card& card, const Property& property) {
                 types.append(type.trimmed().remove('"'));
             }
         }
-        QString value = unescape(property.value).trimmed();
+        QString value = VCardText::unescape(property.value).trimmed();
         if (value.startsWith("tel:", Qt::CaseInsensitive)) {
             value = value.mid(4);
         }
-        card.person.phones.append({labelForTypes(types), value});
+        card.person.phones.append({VCardText::labelForTypes(types), value});
         card.telLines.append(property.firstLine);
         card.telLineCounts.append(property.lineCount);
     }
@@ -222,7 +125,7 @@ void VCardFile::parse(const QByteArray& bytes) {
     int line = 0;
     Property property;
     while (line < m_lines.size()) {
-        if (withoutEol(m_lines.at(line)).trimmed().isEmpty()) {
+        if (VCardText::withoutEol(m_lines.at(line)).trimmed().isEmpty()) {
             ++line;
             continue;
         }
@@ -271,17 +174,17 @@ VCardFile::Card& VCardFile::append(const QString& firstName,
 }
 
 QByteArray VCardFile::telLine(const Card& card, const AddressBook::Phone& phone) const {
-    const QString type = typeForLabel(phone.label);
+    const QString type = VCardText::typeForLabel(phone.label);
     const QString params = card.version == "2.1" ? type : "TYPE=" + type;
-    return ("TEL;" + params + ":" + escape(phone.value)).toUtf8() + m_eol;
+    return ("TEL;" + params + ":" + VCardText::escape(phone.value)).toUtf8() + m_eol;
 }
 
 QByteArray VCardFile::cardText(const Card& card) const {
-    const QString first = escape(card.person.firstName);
-    const QString last = escape(card.person.lastName);
+    const QString first = VCardText::escape(card.person.firstName);
+    const QString last = VCardText::escape(card.person.lastName);
     QByteArray text = "BEGIN:VCARD" + m_eol + "VERSION:3.0" + m_eol;
     text += ("N:" + last + ";" + first + ";;;").toUtf8() + m_eol;
-    text += ("FN:" + escape(AddressBook::fullName(card.person))).toUtf8() + m_eol;
+    text += ("FN:" + VCardText::escape(AddressBook::fullName(card.person))).toUtf8() + m_eol;
     for (const AddressBook::Phone& phone : card.person.phones) {
         text += telLine(card, phone);
     }

@@ -35,9 +35,6 @@ public:
     // The whole file, with changed phone lines and new cards written in.
     QByteArray serialize() const;
 
-    static QString unescape(const QString& text);
-    static QString escape(const QString& text);
-
 private:
     struct Property {
         int firstLine = 0;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "managers/AccountManager.h"
+#include "managers/PasswordKeeper.h"
 #include "managers/SpecialNumbersManager.h"
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
+#include "platform/HeadlessAlertPresenter.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "storage/SQLite.h"
 #include "support/TestSupport.h"
@@ -320,4 +322,21 @@ TEST_F(AccountManagerTest, TheMostUsedQueryFindsTheNumberThroughAnIndex) {
     EXPECT_TRUE(text.contains("contacts_by_number")) << text.toStdString();
     EXPECT_FALSE(text.contains("SCAN c")) << text.toStdString();
     EXPECT_FALSE(text.contains("SCAN m")) << text.toStdString();
+}
+
+TEST_F(AccountManagerTest, AnUnreachableStoreIsToldToTheUserOnce) {
+    HeadlessAlertPresenter presenter;
+    AlertPresenter::setCurrent(&presenter);
+    PasswordKeeper::installUnavailableNotice();
+    AccountManager::saveAccount(newAccount("Classic", 3, "pw"));
+    m_store->setAvailable(false);
+    EXPECT_TRUE(AccountManager::accountWithId(1)->passwordUnavailable());
+    AccountManager::accountList();
+    AccountManager::saveAccount(newAccount("Standard", 4, "pw"));
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("CredentialStoreUnavailable")}));
+    EXPECT_FALSE(presenter.shownMessages().first().startsWith("CredentialStore"));
+    presenter.setAnswerAtOnce(0);
+    while (presenter.answer(0)) {
+    }
+    AlertPresenter::setCurrent(nullptr);
 }

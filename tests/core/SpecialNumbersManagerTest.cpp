@@ -2,6 +2,7 @@
 
 #include "managers/SpecialNumbersManager.h"
 #include "model/MirvoContact.h"
+#include "storage/MigrationManager.h"
 #include "storage/SQLite.h"
 #include "support/TestSupport.h"
 
@@ -86,4 +87,21 @@ TEST_F(SpecialNumbersManagerTest, AFailedInsertIsLoggedAndTheRestGoOn) {
     EXPECT_TRUE(log.contains("48444"));
     SpecialNumbersManager::updateSpecialNumberList();
     EXPECT_FALSE(SpecialNumbersManager::specialNumberList().has_value());
+}
+
+TEST_F(SpecialNumbersManagerTest, AnOlderFileWithRepeatedNumbersIsCarriedOverLastOneWinning) {
+    TestSupport::noDatabase();
+    ASSERT_TRUE(TestSupport::makeDatabase(
+        SQLite::databasePath(),
+        "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT);"
+        "CREATE TABLE special_numbers (number TEXT, label TEXT, service_id INTEGER);"
+        "INSERT INTO special_numbers VALUES ('48444', 'Old', 200), ('2288', 'Twitter', 201),"
+        " ('48444', 'New', 202);"));
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    ASSERT_TRUE(MigrationManager::migrateFromPreviousVersion());
+    EXPECT_EQ(rows(), 2);
+    SpecialNumbersManager::updateSpecialNumberList();
+    const auto info = *SpecialNumbersManager::specialNumberInfo();
+    EXPECT_EQ(info.value("48444").value("label"), "New");
+    EXPECT_EQ(info.value("48444").value("service_id"), "202");
 }

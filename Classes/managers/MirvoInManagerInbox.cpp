@@ -1,0 +1,217 @@
+// The inbox reply of MirvoInManager: reading it into messages, and storing them with the
+// download markers in one transaction.
+#include <QStringDecoder>
+
+#include "managers/ContactManager.h"
+#include "managers/MessageManager.h"
+#include "managers/MirvoInManager.h"
+#include "model/TextValue.h"
+#include "platform/Clock.h"
+#include "service/Response.h"
+#include "storage/SQLite.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+
+namespace {
+int hexDigit(QChar c) {
+    if (c >= u'0' && c <= u'9') {
+        return c.unicode() - '0';
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c.unicode() - 'a' + 10;
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c.unicode() - 'A' + 10;
+    }
+    return -1;
+}
+
+// The text with its percent escapes replaced, read as UTF-8; the empty text when an escape is
+// broken or the bytes are not UTF-8.
+QString percentDecoded(const QString& value) {
+    QByteArray bytes;
+    bytes.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != u'%') {
+            bytes.append(QString(c).toUtf8());
+            continue;
+        }
+        const int high = i + 2 < value.size() ? hexDigit(value.at(i + 1)) : -1;
+        const int low = high >= 0 ? hexDigit(value.at(i + 2)) : -1;
+        if (low < 0) {
+            return QString("");
+        }
+        bytes.append(char(high * 16 + low));
+        i += 2;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? QString("") : text;
+}
+
+// What one message's fields have told so far, beside the message itself.
+struct Reading {
+    MessagePtr message;
+    std::shared_ptr<MirvoContact> sender;
+    QString twitterName;  // the last "s", whichever order it came in
+};
+
+void applySenderNumber(Reading& reading, const QString& value) {
+    MirvoContact& sender = *reading.sender;
+    if (value.isEmpty()) {
+        const QString number = sender.storedPhoneNumber();
+        sender.setScreenName(number.isNull() ? QString("") : number);
+        return;
+    }
+    sender.setPhoneNumber("+" + value);
+    if (sender.hasValidPhoneNumber()) {
+        const QString name =
+            ContactManager::contactNameInAddressBookWithNumber(sender.formattedPhoneNumber());
+        if (!name.isNull()) {
+            sender.setScreenName(name);
+        }
+    } else {
+        // Kept in national form, without the country code. Setting the same digits again
+        // would change nothing, so the number is cleared first.
+        sender.setPhoneNumber("");
+        sender.setPhoneNumber(value);
+    }
+    // An "s" before the number still makes a Twitter sender.
+    if (!reading.twitterName.isNull() && sender.phoneNumber() == TwitterTrackingNumber) {
+        sender.setPhoneNumber(TwitterContactPrefix + reading.twitterName);
+    }
+}
+
+void applyField(Reading& reading, QChar letter, const QString& value, double offset) {
+    Message& message = *reading.message;
+    MirvoContact& sender = *reading.sender;
+    switch (letter.unicode()) {
+        case 'b':
+            message.setContent(percentDecoded(value));
+            break;
+        case 'f':
+            if (sender.screenName().isEmpty()) {
+                sender.setScreenName(value);
+            }
+            break;
+        case 'p':
+            applySenderNumber(reading, value);
+            break;
+        case 's':
+            reading.twitterName = value.isNull() ? QString("") : value;
+            sender.setScreenName(value);
+            if (sender.phoneNumber() == TwitterTrackingNumber) {
+                sender.setPhoneNumber(TwitterContactPrefix + value);
+            }
+            break;
+        case 't': {
+            const double seconds = double(intValue(value)) + offset;
+            message.setDate(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), Qt::UTC));
+            break;
+        }
+        case 'i':
+            message.setBase64Picture(percentDecoded(value));
+            break;
+        default:
+            break;
+    }
+}
+}  // namespace
+
+MirvoInManager::Inbox MirvoInManager::messageListFromResponse(const Response& response) {
+    Inbox inbox;
+    const AccountPtr account = mirvoInAccount();
+    double offset = 0;
+    int highest = -1;
+    Reading reading;
+    for (const Field& field : response.fieldList()) {
+        const QString& name = field.name();
+        if (name == "t") {
+            offset = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 - intValue(field.value());
+        } else if (name == "o") {
+            inbox.lastDownload = field.value();
+        } else if (name == "os") {
+            inbox.lastTwitterId = field.value();
+        } else if (name.startsWith(u'm') && name.contains(u'_') && name.size() > 2) {
+            const int index = intValue(name.mid(3));
+            if (index > highest) {
+                highest = index;
+                reading = Reading{Message::create(), MirvoContact::create(), QString()};
+                reading.message->setSender(reading.sender);
+                reading.message->setAccount(account);
+                reading.message->setRead(0);
+                reading.message->setType(MessageTypeReceived);
+                inbox.messages.append(reading.message);
+            }
+            // Fields before the first message have no message to go to.
+            if (reading.message) {
+                applyField(reading, name.at(2), field.value(), offset);
+            }
+        }
+    }
+    return inbox;
+}
+
+bool MirvoInManager::markSenderAsMember(const ContactPtr& contact) {
+    const auto sender = std::dynamic_pointer_cast<MirvoContact>(contact);
+    // A sender without a number is nobody's number.
+    if (!sender || sender->storedPhoneNumber().isEmpty() || sender->isTwitterContact() ||
+        sender->isSpecialNumber()) {
+        return true;
+    }
+    sender->getProviderInfo();
+    if (sender->hasMirvo() > 0) {
+        return true;
+    }
+    const QString number = sender->formattedPhoneNumber();
+    // An upsert: the operator id learnt by the analysis stays.
+    if (SQLite::writeQuery("INSERT INTO contact_provider (phone_number, has_mirvo) VALUES (?1, 1) "
+                           "ON CONFLICT(phone_number) DO UPDATE SET has_mirvo = 1",
+                           {number}) < 0) {
+        return false;
+    }
+    const int recordId = ContactManager::contactIDInAddressBookWithNumber(number);
+    return recordId <= 0 ||
+           SQLite::writeQuery(
+               "REPLACE INTO contact_abrecords (record_id, phone_number) VALUES (?1, ?2)",
+               {recordId, number}) >= 0;
+}
+
+bool MirvoInManager::saveInbox(const Inbox& inbox) {
+    const auto storeMarker = [](const char* key, const std::optional<QString>& value) {
+        return !value || SQLite::writeQuery("REPLACE INTO settings (name, value) VALUES (?1, ?2)",
+                                            {QString(key), *value}) >= 0;
+    };
+    QList<int> ids;
+    const bool stored = SQLite::transaction([&] {
+        for (const MessagePtr& message : inbox.messages) {
+            const int previousId = message->msgId();
+            if (MessageManager::saveMessage(message, MessageTypeReceived) < 0) {
+                return false;
+            }
+            ids.append(previousId);
+            if (!markSenderAsMember(message->sender())) {
+                return false;
+            }
+        }
+        return storeMarker(SettingsKeys::LastMirvoInDownload, inbox.lastDownload) &&
+               storeMarker(SettingsKeys::LastTwitterId, inbox.lastTwitterId);
+    });
+    if (!stored) {
+        // Rolled back: the messages are as unsaved as before, for the next attempt.
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            inbox.messages.at(i)->setMsgId(ids.at(i));
+        }
+    } else {
+        // The settings cache learns the markers only once they are in the file.
+        if (inbox.lastDownload) {
+            SettingsManager::writeValue(*inbox.lastDownload, SettingsKeys::LastMirvoInDownload);
+        }
+        if (inbox.lastTwitterId) {
+            SettingsManager::writeValue(*inbox.lastTwitterId, SettingsKeys::LastTwitterId);
+        }
+    }
+    updateAppBadge();
+    return stored;
+}
