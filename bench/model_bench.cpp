@@ -9,9 +9,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
+#include "RatioReporter.h"
 #include "managers/AccountManager.h"
 #include "managers/SpecialNumbersManager.h"
 #include "model/MirvoContact.h"
@@ -166,31 +165,6 @@ BENCHMARK(BM_BareDigitsAndPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MostUsedAccount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawMostUsedAccount)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then each pair's ratio (ours / baseline).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_FormatAndValidate", "BM_BareDigitsAndPrefix"},
-            {"BM_MostUsedAccount", "BM_RawMostUsedAccount"},
-        };
-        for (const auto& [ours, base] : pairs) {
-            if (m_times.count(ours) && m_times.count(base) && m_times[base] > 0) {
-                std::printf("ratio %s / %s: %.4g\n", ours, base, m_times[ours] / m_times[base]);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,7 +184,8 @@ int main(int argc, char** argv) {
     MirvoContact::initPrefixList();
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter({{"BM_FormatAndValidate", "BM_BareDigitsAndPrefix"},
+                            {"BM_MostUsedAccount", "BM_RawMostUsedAccount"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     SQLite::closeConnection();

@@ -7,9 +7,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
+#include "RatioReporter.h"
 #include "platform/Folders.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
@@ -122,32 +121,6 @@ BENCHMARK(BM_RawAutocommitInserts)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_TransactionInserts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawTransactionInserts)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then each pair's ratio (ours / raw).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_SettingsReads", "BM_RawSettingsReads"},
-            {"BM_WriteQueryInserts/iterations:3", "BM_RawAutocommitInserts/iterations:3"},
-            {"BM_TransactionInserts", "BM_RawTransactionInserts"},
-        };
-        for (const auto& [ours, raw] : pairs) {
-            if (m_times.count(ours) && m_times.count(raw) && m_times[raw] > 0) {
-                std::printf("ratio %s / %s: %.4g\n", ours, raw, m_times[ours] / m_times[raw]);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,7 +132,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(
+        {{"BM_SettingsReads", "BM_RawSettingsReads"},
+         {"BM_WriteQueryInserts/iterations:3", "BM_RawAutocommitInserts/iterations:3"},
+         {"BM_TransactionInserts", "BM_RawTransactionInserts"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     SQLite::closeConnection();

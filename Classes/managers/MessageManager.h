@@ -4,8 +4,16 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+#include "managers/InboxDownloadDelegate.h"
+#include "managers/MessageSendingDelegate.h"
 #include "model/Message.h"
 #include "model/MirvoContact.h"
+#include "platform/DelegateRef.h"
+#include "service/ResponseDelegate.h"
+
+class Request;
 
 // Messages in the database, with their pictures and contacts. A conversation is every message
 // exchanged with one formatted number. Lists and counts take only messages whose account still
@@ -13,7 +21,7 @@
 //
 // Results: saveMessage gives the new id after an insert and 0 after an update; counts give -1
 // and writes a negative code when a statement fails.
-class MessageManager {
+class MessageManager : public ResponseDelegate {
 public:
     static int saveMessage(const MessagePtr& message, int type);
     // Stores the composer's default draft (DraftHolder) as the draft row DefaultDraftId.
@@ -54,8 +62,49 @@ public:
     static QList<MessagePtr> messageList(int type);
     static int deleteMessageWithType(int type);
 
+    // Requests (MessageManagerRequests.cpp). The send goes to the message's first receiver;
+    // its text is cut to the service's maximum length in the message itself. A message
+    // without account or receiver sends nothing (nullptr) and reports messageError 0 on the
+    // next turn of the event loop.
+    static std::shared_ptr<Request> sendMessage(const MessagePtr& message,
+                                                MessageSendingDelegate* delegate);
+    static std::shared_ptr<Request> sendCaptcha(const QString& text, const QString& session,
+                                                MessageSendingDelegate* delegate);
+    static std::shared_ptr<Request> refreshCaptchaForSession(const QString& session,
+                                                             MessageSendingDelegate* delegate);
+    static std::shared_ptr<Request> downloadInboxMessagesWithDelegate(
+        InboxDownloadDelegate* delegate);
+    // The promotional text of the code in the device's first preferred language; null when
+    // there is none.
+    static QString viralPopupTextForCode(int code);
+    // The text cut to at most maxLength UTF-16 units, never inside a surrogate pair; a
+    // maxLength of 0 or less leaves it whole.
+    static QString cutToLength(const QString& text, int maxLength);
+
+    // The answering instance of one request.
+    void requestSuccess(const Response& response) override;
+    void requestError() override;
+    MessageSendingDelegate* responseDelegate() const { return m_responseDelegate.get(); }
+    void setResponseDelegate(MessageSendingDelegate* delegate) { m_responseDelegate = delegate; }
+    InboxDownloadDelegate* inboxDelegate() const { return m_inboxDelegate.get(); }
+    // Makes the instance answer an inbox download.
+    void setInboxDelegate(InboxDownloadDelegate* delegate) {
+        m_inboxDelegate = delegate;
+        m_download = true;
+    }
+    QString mirvoMessageSent() const { return m_mirvoMessageSent; }
+    void setMirvoMessageSent(const QString& text) { m_mirvoMessageSent = text; }
+
 private:
     static MessagePtr messageFromRow(const QHash<QString, QString>& row);
     static int deleteMessages(const QList<int>& messageIds);
     static QList<int> messageIdsForUser(const QString& number, const QString& typeCondition);
+
+    void reportError(int code);
+
+    DelegateRef<MessageSendingDelegate> m_responseDelegate;
+    // Set only for an inbox download, whose replies reach these two callbacks alone.
+    DelegateRef<InboxDownloadDelegate> m_inboxDelegate;
+    bool m_download = false;
+    QString m_mirvoMessageSent;
 };

@@ -18,6 +18,9 @@ bool VCardFile::readProperty(int& line, Property& property) {
     property = Property();
     property.firstLine = line;
     QByteArray text = VCardText::withoutEol(m_lines.at(line));
+    if (line == 0 && text.startsWith("\xEF\xBB\xBF")) {
+        text.remove(0, 3);  // a byte-order mark, as some exports write; kept in the file
+    }
     const bool quotedPrintable =
         text.left(text.indexOf(':')).toUpper().contains("QUOTED-PRINTABLE");
     ++line;

@@ -162,6 +162,24 @@ TEST(VCardAddressBookTest, AFileReadInPartGivesWhatItCouldAndIsNeverWrittenOver)
     EXPECT_EQ(partial.allPeople().size(), 1);
 }
 
+TEST(VCardAddressBookTest, AByteOrderMarkIsReadPastAndKept) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/bom.vcf";
+    const QByteArray before =
+        "\xEF\xBB\xBF"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Bianchi;Ugo;;;\r\nEND:VCARD\r\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    VCardAddressBook book(path);
+    ASSERT_EQ(book.allPeople().size(), 1);
+    EXPECT_EQ(book.allPeople().first().lastName, "Bianchi");
+    book.addPerson("Nuovo", {{"mobile", "3330000000"}});
+    ASSERT_TRUE(book.save());
+    EXPECT_TRUE(bytesOf(path).startsWith(before));
+}
+
 TEST(VCardAddressBookTest, TheBookIsInTheDocumentsFolderUnlessAUserDefaultSaysOtherwise) {
     UserDefaults::remove("address_book");
     AddressBook::setFactory({});
