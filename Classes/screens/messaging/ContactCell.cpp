@@ -20,44 +20,40 @@ namespace {
 const QString kHiddenText = QStringLiteral(".");
 }
 
-ContactCell::ContactCell(QWidget* parent) : QWidget(parent) {
-    setObjectName("Cell");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
+ContactCell::ContactCell(const QString& reuseIdentifier, QWidget* parent)
+    : TableViewCell(StyleDefault, reuseIdentifier, parent) {
+    QWidget* content = contentView();
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    content->setPalette(palette);
 
-    // The balloons cover the row; the inputs and the button lie over them.
-    m_contactsView = new ContactListContainer(this);
+    // Bottom to top: the balloons (covering the row), the hidden view, the field, the button.
+    m_contactsView = new ContactListContainer(content);
     m_contactsView->setParentCell(this);
-    m_contactsView->setReduced(false);
     m_contactsView->clearList();
 
     // Never seen, but able to hold the keyboard while a balloon is selected, so that a
-    // backspace reaches the row.
-    m_hiddenTf = new QLineEdit(this);
+    // backspace reaches the row as the replacement of one character.
+    m_hiddenTf = new TextView(content);
     m_hiddenTf->setObjectName("hiddenTf");
     m_hiddenTf->setGeometry(0, 0, 1, 1);
-    m_hiddenTf->setFrame(false);
-    m_hiddenTf->setStyleSheet("QLineEdit { background: transparent; color: transparent; }");
-    m_hiddenTf->setText(kHiddenText);
-    m_hiddenTf->setProperty("returnKeyTitle", qtTrId("Send"));
-    m_hiddenTf->installEventFilter(this);
-    connect(m_hiddenTf, &QLineEdit::textEdited, this, &ContactCell::hiddenTextChanged);
+    m_hiddenTf->setStyleSheet("QTextEdit { background: transparent; color: transparent; }");
+    m_hiddenTf->setReturnKeyTitle(qtTrId("Send"));
+    m_hiddenTf->setDelegate(this);
+    resetHiddenText();
 
-    m_phoneNumberTf = new QLineEdit(this);
+    m_phoneNumberTf = new TextField(content);
     m_phoneNumberTf->setObjectName("phoneNumberTf");
-    m_phoneNumberTf->setFrame(false);
+    m_phoneNumberTf->setBorderStyle(TextField::BorderNone);
     m_phoneNumberTf->setFont(MirvoFonts::defaultTextfieldFont());
     m_phoneNumberTf->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_phoneNumberTf->setProperty("tag", 20);
-    m_phoneNumberTf->setProperty("returnKeyTitle", qtTrId("Send"));
+    m_phoneNumberTf->setTag(20);
+    m_phoneNumberTf->setReturnKeyTitle(qtTrId("Send"));
     m_phoneNumberTf->setInputMethodHints(Qt::ImhNoPredictiveText);
-    m_phoneNumberTf->installEventFilter(this);
-    connect(m_phoneNumberTf, &QLineEdit::textEdited, this, &ContactCell::textFieldChanged);
-    connect(m_phoneNumberTf, &QLineEdit::returnPressed, this, &ContactCell::textFieldShouldReturn);
+    m_phoneNumberTf->setDelegate(this);
 
-    m_contactsBtn = new QToolButton(this);
+    m_contactsBtn = new QToolButton(content);
     m_contactsBtn->setObjectName("contactsBtn");
     m_contactsBtn->setText("+");
     m_contactsBtn->setFocusPolicy(Qt::NoFocus);
@@ -66,19 +62,34 @@ ContactCell::ContactCell(QWidget* parent) : QWidget(parent) {
         "#9bb4dc; border-radius: 14px; background: white; }");
     connect(m_contactsBtn, &QToolButton::clicked, this, &ContactCell::showContacts);
 
+    setSelectionStyle(SelectionStyleNone);
     setFocusedCell(true);
     resize(320, 60);
 }
 
 ContactCell::~ContactCell() {
-    // The list lives on the composer's view, not in the row.
+    // The list lives on the composer's view; the row owns it.
     delete m_csl;
+}
+
+void ContactCell::resetHiddenText() {
+    m_hiddenTf->setText(kHiddenText);
+    // A backspace then replaces the one character before the cursor.
+    m_hiddenTf->moveCursor(QTextCursor::End);
+}
+
+void ContactCell::setParentTable(MessageComposerTable* table) {
+    m_parentTable = table;
+    m_parentTableGuard = table;
+}
+
+MessageComposerTable* ContactCell::parentTable() const {
+    return m_parentTableGuard ? m_parentTable : nullptr;
 }
 
 void ContactCell::setMessage(const MessagePtr& message) {
     m_msg = message;
-    m_specialNumberStatus =
-        m_msg ? RecipientRules::specialNumberStatus(m_msg->receivers()) : 0;
+    m_specialNumberStatus = m_msg ? RecipientRules::specialNumberStatus(m_msg->receivers()) : 0;
     updateContactList();
 }
 
@@ -108,7 +119,7 @@ bool ContactCell::hasFirstResponder() const {
 }
 
 void ContactCell::showPhoneNumberKeyboard() {
-    m_phoneNumberTf->setFocus();
+    m_phoneNumberTf->becomeFirstResponder();
 }
 
 void ContactCell::dismissTextField() {
@@ -118,13 +129,10 @@ void ContactCell::dismissTextField() {
     m_activeTf = nullptr;
 }
 
-void ContactCell::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutSubviews();
-}
-
 void ContactCell::layoutSubviews() {
-    m_contactsView->setGeometry(rect());
+    TableViewCell::layoutSubviews();
+    const QRect content = contentView()->rect();
+    m_contactsView->setGeometry(content);
     qreal x = 10;
     qreal y = 0;
     if (!hasRecipients()) {
@@ -132,8 +140,8 @@ void ContactCell::layoutSubviews() {
     } else {
         y += m_contactsView->viewHeight();
     }
-    m_phoneNumberTf->setGeometry(int(x), int(y), width() - 140, 40);
-    m_contactsBtn->setGeometry(width() - 40, 5, 29, 31);
+    m_phoneNumberTf->setGeometry(int(x), int(y), content.width() - 140, 40);
+    m_contactsBtn->setGeometry(content.width() - 40, 5, 29, 31);
 }
 
 void ContactCell::addContact(const ContactPtr& contact) {
@@ -171,9 +179,9 @@ void ContactCell::removeContact(const ContactPtr& contact) {
 
 void ContactCell::reloadParentTable() {
     layoutSubviews();
-    if (m_parentTable) {
-        m_parentTable->reloadTable();
-        m_parentTable->setReloadingTable(false);
+    if (MessageComposerTable* table = parentTable()) {
+        table->reloadTable();
+        table->setReloadingTable(false);
     }
 }
 
@@ -189,14 +197,14 @@ void ContactCell::updateContactList() {
 }
 
 void ContactCell::requestFocus() {
-    if (m_parentTable) {
-        m_parentTable->requestFocus(this);
+    if (MessageComposerTable* table = parentTable()) {
+        table->requestFocus(this);
     }
 }
 
 void ContactCell::useHiddenTf() {
-    m_hiddenTf->setText(kHiddenText);
-    m_hiddenTf->setFocus();
+    resetHiddenText();
+    m_hiddenTf->becomeFirstResponder();
 }
 
 void ContactCell::enlargeCell() {
@@ -248,12 +256,12 @@ void ContactCell::checkForNumberOnTextField() {
 }
 
 ContactSearchList* ContactCell::visibleSearchList() const {
-    return m_csl && m_csl->isVisible() ? m_csl.data() : nullptr;
+    return m_csl && m_csl->tableView()->isVisible() ? m_csl.data() : nullptr;
 }
 
 void ContactCell::removeSearchList() {
     if (m_csl) {
-        m_csl->hide();
+        m_csl->tableView()->hide();
     }
 }
 
@@ -264,19 +272,20 @@ void ContactCell::searchInContacts(const QString& text) {
         m_csl = new ContactSearchList;
         m_csl->setParentController(this);
     }
-    if (screen && m_csl->parentWidget() != screen->view()) {
-        m_csl->setParent(screen->view());
+    TableView* list = m_csl->tableView();
+    if (screen && list->parentWidget() != screen->view()) {
+        list->setParent(screen->view());
     }
-    if (!m_csl->isVisible()) {
+    if (!list->isVisible()) {
         const bool landscape = screen && OrientationManager::isLandscape(screen);
-        m_csl->setGeometry(RecipientRules::typeAheadFrame(cellHeight(), landscape).toRect());
+        list->setGeometry(RecipientRules::typeAheadFrame(cellHeight(), landscape).toRect());
     }
     m_csl->searchContactWithName(text);
     if (m_csl->isEmpty()) {
         removeSearchList();
     } else {
-        m_csl->show();
-        m_csl->raise();
+        list->show();
+        list->raise();
     }
 }
 
@@ -301,15 +310,24 @@ void ContactCell::setFocusedCell(bool focused) {
     m_phoneNumberTf->setVisible(focused || !hasRecipients());
 }
 
-void ContactCell::textFieldChanged(const QString& text) {
+bool ContactCell::shouldChangeCharactersInRange(TextField* field, const TextRange& range,
+                                                const QString& replacement) {
+    // Always accepted; the text as it will be decides whether to search.
+    QString text = field->text();
+    const int from = qBound(0, range.location, int(text.size()));
+    text.replace(from, qBound(0, range.length, int(text.size()) - from), replacement);
     if (text.isEmpty()) {
         removeSearchList();
     } else if (TypeAheadSearch::searchesByName(text)) {
         searchInContacts(text);
     }
+    return true;
 }
 
-void ContactCell::textFieldDidBeginEditing() {
+void ContactCell::textFieldDidBeginEditing(TextField* field) {
+    if (m_ignoringFocusChanges) {
+        return;
+    }
     m_activeTf = m_phoneNumberTf;
     m_contactsView->selectBalloon(nullptr);
     if (ComposerTableOwner* composer = parentController()) {
@@ -317,67 +335,69 @@ void ContactCell::textFieldDidBeginEditing() {
     }
 }
 
-void ContactCell::textFieldDidEndEditing() {
+void ContactCell::textFieldDidEndEditing(TextField* field) {
+    if (m_ignoringFocusChanges) {
+        return;
+    }
     if (ComposerTableOwner* composer = parentController()) {
         composer->removeDismissKeyboardButton();
     }
     removeSearchList();
     addContactFromTextField();
-    // A balloon just tapped hands the keyboard to the hidden input: it stays selected.
+    // A balloon just tapped hands the keyboard to the hidden view: it stays selected.
     if (QApplication::focusWidget() != m_hiddenTf) {
         m_contactsView->selectBalloon(nullptr);
     }
 }
 
-void ContactCell::textFieldShouldReturn() {
+bool ContactCell::textFieldShouldReturn(TextField* field) {
     if (ComposerTableOwner* composer = parentController()) {
         composer->showKeyboardForTextView();
     }
     removeSearchList();
-    textFieldDidEndEditing();
+    textFieldDidEndEditing(field);
     if (ComposerTableOwner* composer = parentController()) {
         composer->sendMessage();
     }
+    return true;
 }
 
-void ContactCell::hiddenTextChanged(const QString& text) {
-    // A backspace over the "." replaces exactly one character.
-    if (text.isEmpty()) {
+void ContactCell::textViewDidBeginEditing(TextView* textView) {
+    if (m_ignoringFocusChanges) {
+        return;
+    }
+    m_activeTf = m_hiddenTf;
+    if (ComposerTableOwner* composer = parentController()) {
+        composer->showKeyboardForTextView();
+    }
+}
+
+void ContactCell::textViewDidEndEditing(TextView* textView) {
+    if (m_ignoringFocusChanges) {
+        return;
+    }
+    if (ComposerTableOwner* composer = parentController()) {
+        composer->removeDismissKeyboardButton();
+    }
+    m_contactsView->selectBalloon(nullptr);
+}
+
+bool ContactCell::shouldChangeTextInRange(TextView* textView, const TextRange& range,
+                                          const QString& text) {
+    if (range.length == 1) {
+        // A backspace over the ".": the selected balloon goes.
         m_contactsView->removeOrSelectContact();
         updateContactList();
-        m_phoneNumberTf->setFocus();
+        m_phoneNumberTf->becomeFirstResponder();
     }
-    m_hiddenTf->setText(kHiddenText);
-}
-
-bool ContactCell::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_phoneNumberTf) {
-            textFieldDidBeginEditing();
-        } else if (watched == m_hiddenTf) {
-            m_activeTf = m_hiddenTf;
-            if (ComposerTableOwner* composer = parentController()) {
-                composer->showKeyboardForTextView();
-            }
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        if (watched == m_phoneNumberTf) {
-            textFieldDidEndEditing();
-        } else if (watched == m_hiddenTf) {
-            if (ComposerTableOwner* composer = parentController()) {
-                composer->removeDismissKeyboardButton();
-            }
-            if (QApplication::focusWidget() != m_hiddenTf) {
-                m_contactsView->selectBalloon(nullptr);
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    resetHiddenText();
+    return false;
 }
 
 void ContactCell::mousePressEvent(QMouseEvent* event) {
-    if (event->position().x() > RecipientRules::kPickerTouchX) {
+    const QPoint inContent = contentView()->mapFrom(this, event->position().toPoint());
+    if (inContent.x() > RecipientRules::kPickerTouchX) {
         showContacts();
     }
-    QWidget::mousePressEvent(event);
+    event->accept();
 }

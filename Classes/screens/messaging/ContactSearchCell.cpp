@@ -1,12 +1,10 @@
 #include "screens/messaging/ContactSearchCell.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/Folders.h"
 #include "platform/ui/MirvoFonts.h"
-#include "screens/messaging/ContactCell.h"
 
 namespace {
 QLabel* rowLabel(const QString& text, const QFont& font, const QRect& frame, QWidget* parent) {
@@ -21,11 +19,12 @@ QLabel* rowLabel(const QString& text, const QFont& font, const QRect& frame, QWi
 }  // namespace
 
 ContactSearchCell::ContactSearchCell(const MirvoContactPtr& contact, bool isFirst, QWidget* parent)
-    : QWidget(parent), m_contact(contact), m_isFirst(isFirst) {
+    : TableViewCell(StyleDefault, QString(), parent), m_contact(contact), m_isFirst(isFirst) {
     m_nameLbl = rowLabel(contact->screenName(), MirvoFonts::boldCellFont(), QRect(20, 2, 200, 20),
-                         this);
+                         contentView());
     m_phoneLbl = rowLabel(contact->phoneNumber(), MirvoFonts::miniCellFont(),
-                          QRect(20, 22, 200, 20), this);
+                          QRect(20, 22, 200, 20), contentView());
+    setSelectionStyle(SelectionStyleNone);
     setFocusPolicy(Qt::NoFocus);
     setHighlighted(false);
 }
@@ -49,17 +48,4 @@ void ContactSearchCell::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(QColor(224, 224, 224));
     painter.drawLine(0, height() - 1, width(), height() - 1);
-}
-
-void ContactSearchCell::mousePressEvent(QMouseEvent* event) {
-    setHighlighted(true);
-    event->accept();
-}
-
-void ContactSearchCell::mouseReleaseEvent(QMouseEvent* event) {
-    setHighlighted(false);
-    event->accept();
-    if (m_parentController && rect().contains(event->position().toPoint())) {
-        m_parentController->addContactFromSearch(m_contact);
-    }
 }

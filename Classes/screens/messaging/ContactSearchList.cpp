@@ -1,21 +1,29 @@
 #include "screens/messaging/ContactSearchList.h"
 
+#include "screens/messaging/ContactCell.h"
 #include "screens/messaging/ContactSearchCell.h"
 #include "screens/messaging/TypeAheadSearch.h"
 
-ContactSearchList::ContactSearchList(QWidget* parent) : QScrollArea(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);  // a touch on the list leaves the keyboard where it is
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(false);
-    QPalette palette = this->palette();
+ContactSearchList::ContactSearchList(QObject* parent) : QObject(parent) {
+    m_tableView = new TableView(TableView::StylePlain);
+    m_tableView->setObjectName("ContactSearchList");
+    m_tableView->setFocusPolicy(Qt::NoFocus);  // a touch on the list leaves the keyboard alone
+    QPalette palette = m_tableView->palette();
     palette.setColor(QPalette::Window, QColor::fromHsvF(0, 0, 0.93));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    viewport()->setAutoFillBackground(false);
-    m_rows = new QWidget;
-    m_rows->setAttribute(Qt::WA_TranslucentBackground);
-    setWidget(m_rows);
+    palette.setColor(QPalette::Base, QColor::fromHsvF(0, 0, 0.93));
+    m_tableView->setPalette(palette);
+    m_tableView->setAutoFillBackground(true);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->hide();
+}
+
+ContactSearchList::~ContactSearchList() {
+    delete m_tableView;
+}
+
+void ContactSearchList::setParentController(ContactCell* controller) {
+    m_parentController = controller;
 }
 
 void ContactSearchList::searchContactWithName(const QString& name) {
@@ -26,20 +34,26 @@ void ContactSearchList::searchContactWithName(const QString& name) {
     if (m_addressBook) {
         m_contactList = TypeAheadSearch::contactsMatching(*m_addressBook, name);
     }
-    reloadData();
+    m_tableView->reloadData();
 }
 
-void ContactSearchList::reloadData() {
-    qDeleteAll(m_cells);
-    m_cells.clear();
-    const int width = viewport()->width() > 0 ? viewport()->width() : 320;
-    for (int row = 0; row < m_contactList.size(); ++row) {
-        auto* cell = new ContactSearchCell(m_contactList.at(row), row == 0, m_rows);
-        cell->setParentController(m_parentController);
-        cell->setGeometry(0, row * ContactSearchCell::kRowHeight, width,
-                          ContactSearchCell::kRowHeight);
-        cell->show();
-        m_cells.append(cell);
+int ContactSearchList::numberOfRowsInSection(TableView* tableView, int section) {
+    return int(m_contactList.size());
+}
+
+TableViewCell* ContactSearchList::cellForRowAtIndexPath(TableView* tableView,
+                                                        const IndexPath& path) {
+    // A row made fresh for every request.
+    return new ContactSearchCell(m_contactList.value(path.row), path.row == 0);
+}
+
+qreal ContactSearchList::heightForRowAtIndexPath(TableView* tableView, const IndexPath& path) {
+    return ContactSearchCell::kRowHeight;
+}
+
+void ContactSearchList::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& path) {
+    tableView->deselectRowAtIndexPath(path, false);
+    if (m_parentController && path.row < m_contactList.size()) {
+        m_parentController->addContactFromSearch(m_contactList.at(path.row));
     }
-    m_rows->resize(width, int(m_contactList.size()) * ContactSearchCell::kRowHeight);
 }

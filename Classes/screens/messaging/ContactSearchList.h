@@ -1,37 +1,42 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
-#include <QScrollArea>
 
 #include <memory>
 
 #include "model/MirvoContact.h"
 #include "platform/AddressBook.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 
 class ContactCell;
-class ContactSearchCell;
 
-// The type-ahead list under the "To:" row: one row per phone number of the address-book
-// people whose name matches the typed text.
-class ContactSearchList : public QScrollArea {
+// The type-ahead list under the "To:" row: a plain table with one row per phone number of the
+// address-book people whose name matches the typed text. A touch on a row adds its contact.
+class ContactSearchList : public QObject, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
-    explicit ContactSearchList(QWidget* parent = nullptr);
+    explicit ContactSearchList(QObject* parent = nullptr);
+    ~ContactSearchList() override;
 
-    void setParentController(ContactCell* controller) { m_parentController = controller; }
+    TableView* tableView() const { return m_tableView; }
+    void setParentController(ContactCell* controller);
     // Searches the address book (opened on the first search and kept) and shows the rows.
     void searchContactWithName(const QString& name);
     bool isEmpty() const { return m_contactList.isEmpty(); }
     const QList<MirvoContactPtr>& contactList() const { return m_contactList; }
-    const QList<ContactSearchCell*>& cells() const { return m_cells; }
+
+    int numberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, const IndexPath& path) override;
+    qreal heightForRowAtIndexPath(TableView* tableView, const IndexPath& path) override;
+    void didSelectRowAtIndexPath(TableView* tableView, const IndexPath& path) override;
 
 private:
-    void reloadData();
-
     QList<MirvoContactPtr> m_contactList;
     std::shared_ptr<AddressBook> m_addressBook;
-    QPointer<ContactCell> m_parentController;
-    QWidget* m_rows;
-    QList<ContactSearchCell*> m_cells;
+    ContactCell* m_parentController = nullptr;
+    QPointer<TableView> m_tableView;
 };
