@@ -35,5 +35,13 @@
         <source>This screen is not built yet.</source>
         <translation>This screen is not built yet.</translation>
     </message>
+    <message id="SwitchOn">
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message id="SwitchOff">
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 </TS>

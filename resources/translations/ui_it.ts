@@ -35,5 +35,13 @@
         <source>This screen is not built yet.</source>
         <translation>Questa schermata non è ancora pronta.</translation>
     </message>
+    <message id="SwitchOn">
+        <source>ON</source>
+        <translation>SÌ</translation>
+    </message>
+    <message id="SwitchOff">
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
 </context>
 </TS>
