@@ -102,6 +102,8 @@ void MirvoInManager::requestSuccess(const Response& response) {
         auth->authRequestSuccess(response);
     } else if (m_lastRequest == kNotificationStatusRequest && status) {
         status->notificationStatusUpdate(response);
+    } else if (m_lastRequest == 4 || m_lastRequest == 5) {
+        handleStartupNotificationResponse(response, m_lastRequest);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,26 @@ public:
     // Sender authorisation (action m): each answer's number with "1" (allowed) or "0", then n.
     static std::shared_ptr<Request> authUserList(const QList<MirvoInAuth>& answers, bool onRequest,
                                                  AuthRequestDelegate* delegate);
+
+    // Notification status and settings (MirvoInManagerNotifications.cpp). The status request
+    // t; its reply reaches the delegate.
+    static std::shared_ptr<Request> requestNotificationStatusWithDelegate(
+        NotificationStatusDelegate* delegate);
+    // The status at start-up, answered with the settings for push (YES) or ring (NO).
+    static void requestStartupNotificationStatus(bool push);
+    // lastRequest 4 sends the status reply's numbers back with push, 5 with ring.
+    static void handleStartupNotificationResponse(const Response& response, int notificationStatus);
+    // The settings request for the status reply's active numbers with the type; nullptr (and
+    // nothing sent) when the reply lists no number.
+    static std::shared_ptr<Request> updateNotificationStatusFromResponse(const Response& response,
+                                                                         int type);
+    // The settings request u; "push_notification" becomes the type at once. A retry list
+    // shorter than the numbers sends the empty text for the rest.
+    static std::shared_ptr<Request> updateNotificationStatusWithNumberList(
+        const QStringList& numbers, const QStringList& retries, const QString& freeNumber,
+        const QString& classicNumber, int type);
+    // Rings on the user's own number; nullptr without "my_phone_number".
+    static std::shared_ptr<Request> editRingsSettingsWithRings(int rings, int retryRing);
 
     void requestSuccess(const Response& response) override;
     void requestError() override;

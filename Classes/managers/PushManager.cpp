@@ -1,6 +1,7 @@
 #include "managers/PushManager.h"
 
 #include "managers/AlertManager.h"
+#include "managers/MirvoInManager.h"
 #include "managers/UserRequest.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
@@ -61,4 +62,13 @@ QString PushManager::tokenText(const QString& description) {
         text.chop(1);
     }
     return text.remove(' ');
+}
+
+void PushManager::updateNotificationStatus(int type) {
+    m_pushNotification = type;
+    MirvoInManager::requestNotificationStatusWithDelegate(this);
+}
+
+void PushManager::notificationStatusUpdate(const Response& response) {
+    MirvoInManager::updateNotificationStatusFromResponse(response, m_pushNotification);
 }

@@ -24,6 +24,12 @@ public:
     // The hexadecimal digits of a token's description, run together.
     static QString tokenText(const QString& description);
 
+    // Asks for the status on the wizard's behalf and sends its numbers back with the type.
+    // The instance must live until the status reply (its owner keeps it).
+    void updateNotificationStatus(int type);
+    void notificationStatusUpdate(const Response& response) override;
+    void notificationStatusError(int code) override {}
+
     int pushNotification() const { return m_pushNotification; }
     void setPushNotification(int type) { m_pushNotification = type; }
 

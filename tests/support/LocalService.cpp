@@ -144,6 +144,10 @@ QString LocalService::captchaAnswer(const QString& session) {
     return QString::fromUtf8(answer).trimmed();
 }
 
+bool LocalService::deliver(const QString& from, const QString& to, const QString& text) {
+    return control({{"op", "deliver"}, {"from", from}, {"to", to}, {"text", text}});
+}
+
 bool LocalService::control(const QList<std::pair<QString, QString>>& fields, QByteArray* answer) {
     const Reply reply = post("/control", formEncoded(fields));
     if (reply.status != 200) {

@@ -58,6 +58,9 @@ public:
     // The text the captcha of the session shows; empty for an unknown session.
     QString captchaAnswer(const QString& session);
 
+    // A message from the user named from to the user whose number is to, waiting in that
+    // user's inbox as if it had been sent.
+    bool deliver(const QString& from, const QString& to, const QString& text);
     // Posts a body as it stands to a path of the service and waits for the whole answer.
     Reply post(const QString& path, const QByteArray& body);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Captchas.h"
+#include "ControlDelivery.h"
 #include "ReplyScript.h"
 #include "ServiceDatabase.h"
 #include "Users.h"
@@ -105,6 +106,9 @@ Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
     if (op == "captcha-answer") {
         const auto answer = Captchas::answer(database, valueOr(fields, "session"));
         return answer ? Outcome{true, *answer} : Outcome{false, "captcha-answer: no such session"};
+    }
+    if (op == "deliver") {
+        return ControlDelivery::deliver(fields, database);
     }
     return {false, "unknown op \"" + op + "\""};
 }

@@ -24,4 +24,6 @@ ServiceReply notificationSettings(const ServiceRequest& request, ServiceDatabase
 ServiceReply registration(const ServiceRequest& request, ServiceDatabase& database);
 ServiceReply activationCodeRequest(const ServiceRequest& request, ServiceDatabase& database);
 ServiceReply activation(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply inboxDownload(const ServiceRequest& request, ServiceDatabase& database);
+ServiceReply addressBookAnalysis(const ServiceRequest& request, ServiceDatabase& database);
 }  // namespace Handlers
