@@ -14,10 +14,12 @@ class Job;
 // but the program reads passwords where it needs them, so each call waits for its job in a
 // local event loop that takes no user input, bounded by a timeout. The first error or timeout
 // makes the store unavailable for the rest of the run: later calls answer from memory at once
-// instead of waiting again, and what is set is kept in memory only.
+// instead of waiting again, and what is set is kept in memory only. The timeout is long enough
+// for the user to answer the desktop's prompt to unlock a locked keyring; a missing bus or
+// service answers at once with an error.
 class KeychainCredentialStore : public CredentialStore {
 public:
-    explicit KeychainCredentialStore(const QString& service = "mirvo", int timeoutMs = 3000);
+    explicit KeychainCredentialStore(const QString& service = "mirvo", int timeoutMs = 30000);
 
     Answer get(const QString& key) override;
     bool set(const QString& key, const QString& secret) override;

@@ -29,6 +29,7 @@ protected:
         Clock::setSource({});
         AccountManager::setDateFormatter({});
         CredentialStore::setUnavailableNotifier({});
+        CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
     }
 
     static AccountPtr newAccount(const QString& name, int serviceId, const QString& password = "") {

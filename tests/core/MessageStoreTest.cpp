@@ -318,8 +318,9 @@ TEST_F(MessageStoreTest, TheRatingQuestionNeedsBothDirectionsAndComesOnce) {
 
 TEST_F(MessageStoreTest, TheListAndThePageAreServedByIndexes) {
     const QString list = planOf(MessageQueries::ConversationList, {});
-    EXPECT_FALSE(list.contains("SCAN m")) << list.toStdString();
-    EXPECT_TRUE(list.contains("contacts_by_number")) << list.toStdString();
+    EXPECT_FALSE(list.contains("SCAN")) << list.toStdString();
+    EXPECT_TRUE(list.contains("SEARCH m USING INDEX messages_by_type_date")) << list.toStdString();
+    EXPECT_TRUE(list.contains("SEARCH c USING INDEX contacts_by_message")) << list.toStdString();
     const QString page = planOf(MessageQueries::ConversationPage, {"393331000001", 20, 0});
     EXPECT_TRUE(page.contains("SEARCH c USING")) << page.toStdString();
     EXPECT_FALSE(page.contains("SCAN")) << page.toStdString();

@@ -7,6 +7,7 @@
 
 #include "managers/MirvoPictureManager.h"
 #include "model/NSDataAdditions.h"
+#include "support/TestSupport.h"
 
 namespace {
 QImage filled(int width, int height) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/NSDataAdditions.h"
+#include "support/TestSupport.h"
 
 TEST(NSDataAdditionsTest, EncodesTheStandardVectors) {
     struct Case {

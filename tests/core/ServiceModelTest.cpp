@@ -3,6 +3,7 @@
 #include "model/Account.h"
 #include "model/Service.h"
 #include "model/SocialService.h"
+#include "support/TestSupport.h"
 
 TEST(ServiceModelTest, OptionalLettersAreTestedAndAppended) {
     Service service;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CredentialStore.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "platform/KeychainCredentialStore.h"
 #include "support/TestSupport.h"
 
@@ -80,4 +81,5 @@ TEST(KeychainCredentialStoreTest, WithoutAServiceItSaysSoOnceAndKeepsPasswordsIn
         EXPECT_FALSE(line.contains("secret") || line.contains("another")) << line.toStdString();
     }
     CredentialStore::setUnavailableNotifier({});
+    CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
 }

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "ManualStepScheduler.h"
 #include "model/MirvoContact.h"
 #include "screens/messaging/ComposerBatch.h"
 #include "screens/messaging/ReportResult.h"
@@ -13,38 +12,7 @@
 namespace {
 using Source = ComposerBatch::Source;
 
-// Steps run only when the test says so, so the 0.1, 0.5 and 1.1 s windows can be entered.
-class ManualScheduler : public StepScheduler {
-public:
-    struct Step {
-        int ms;
-        std::function<void()> work;
-    };
-
-    int schedule(int ms, std::function<void()> work) override {
-        m_steps[++m_last] = {ms, std::move(work)};
-        return m_last;
-    }
-    void cancel(int handle) override { m_steps.erase(handle); }
-
-    // Runs the steps due, oldest first, including those they schedule; answers their delays.
-    QList<int> runAll() {
-        QList<int> delays;
-        while (!m_steps.empty()) {
-            auto first = m_steps.begin();
-            Step step = std::move(first->second);
-            m_steps.erase(first);
-            delays.append(step.ms);
-            step.work();
-        }
-        return delays;
-    }
-    size_t pending() const { return m_steps.size(); }
-
-private:
-    std::map<int, Step> m_steps;
-    int m_last = 0;
-};
+using ManualScheduler = ManualStepScheduler;
 
 class RecordingComposer : public QObject, public ComposerBatchDelegate {
 public:

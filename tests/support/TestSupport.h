@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <ostream>
 
 // Collects what the program logs while it lives.
 class LogCapture {
@@ -33,3 +36,11 @@ void noDatabase();
 // Makes an SQLite file at path from SQL text; false when the text does not run.
 bool makeDatabase(const QString& path, const QString& sql);
 }  // namespace TestSupport
+
+// Failed expectations show texts as text rather than as bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << '"' << bytes.toStdString() << '"';
+}

@@ -1,0 +1,180 @@
+#include "screens/messaging/MessageComposer.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "managers/AccountManager.h"
+#include "managers/AlertManager.h"
+#include "model/MessageType.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Timers.h"
+#include "screens/messaging/ComposerBatch.h"
+#include "screens/messaging/ComposerDraft.h"
+#include "screens/messaging/ComposerInvitation.h"
+#include "screens/messaging/ComposerSendChecks.h"
+#include "screens/messaging/ComposerTextRules.h"
+#include "screens/messaging/OverlayTransition.h"
+
+namespace {
+constexpr int kAutosendDelayMs = 800;
+}
+
+MessageComposer::MessageComposer(const QString& nibName, QObject* parent)
+    : ViewController(nibName, parent),
+      m_batch(new ComposerBatch(this, this)),
+      m_invitation(new ComposerInvitation(this)) {}
+
+MessageComposer::~MessageComposer() = default;
+
+MessagePtr MessageComposer::draftMessage() {
+    return ComposerDraft::draftMessage();
+}
+
+void MessageComposer::deleteDraftMessage() {
+    ComposerDraft::deleteDraftMessage();
+}
+
+void MessageComposer::setMsg(const MessagePtr& message) {
+    m_msg = message;
+    ComposerDraft::setDraftMessage(message);
+    m_specialNumberStatus =
+        message ? ComposerSendChecks::specialNumberStatusFor(message->receivers()) : 0;
+}
+
+void MessageComposer::setAutosend(bool autosend) {
+    m_autosend = autosend;
+}
+
+void MessageComposer::viewDidLoad() {
+    setTitle(qtTrId("Compose"));
+    navigationItem()->setLeftBarButtonItem(
+        new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
+    auto* deleteItem = new BarButtonItem(qtTrId("Delete"), BarButtonItem::StyleBordered, this);
+    connect(deleteItem, &BarButtonItem::triggered, this, [this] { deleteMessageContent(); });
+    navigationItem()->setRightBarButtonItem(deleteItem);
+    connect(navigationItem()->leftBarButtonItem(), &BarButtonItem::triggered, this, [this] {
+        if (navigationController()) {
+            navigationController()->popToRootViewControllerAnimated(true);
+        }
+    });
+
+    if (!m_msg) {
+        m_msg = draftMessage();
+        if (!m_msg) {
+            setMsg(ComposerDraft::newDraft());
+        } else {
+            m_specialNumberStatus = ComposerSendChecks::specialNumberStatusFor(m_msg->receivers());
+        }
+    }
+
+    // The overlay container holds the sending overlay over the whole screen.
+    m_transitionView = new QWidget(view());
+    m_transitionView->setObjectName("transitionView");
+    m_transitionView->setStyleSheet("#transitionView { background: rgba(0, 0, 0, 150); }");
+    m_transition = new OverlayTransition(m_transitionView, this);
+    m_loadingView = new QWidget;
+    auto* layout = new QVBoxLayout(m_loadingView);
+    m_sendingLbl = new QLabel(m_loadingView);
+    m_sendingLbl->setTextFormat(Qt::PlainText);
+    m_sendingLbl->setAlignment(Qt::AlignCenter);
+    m_sendingLbl->setStyleSheet("color: white; font-weight: bold;");
+    layout->addWidget(m_sendingLbl);
+
+    if (m_autosend) {
+        Timers::singleShot(kAutosendDelayMs, this, [this] {
+            // The checks run here too: a message from another application is held to them.
+            if (!isSending() && prepareSend()) {
+                startSending();
+            }
+        });
+    }
+}
+
+void MessageComposer::viewWillAppear(bool) {
+    m_batch->composerWillAppear();
+}
+
+QString MessageComposer::messageText() const {
+    return m_msg ? m_msg->content() : QString();
+}
+
+int MessageComposer::currentMaxLength() const {
+    const AccountPtr account = m_msg ? m_msg->account() : nullptr;
+    return account && account->service() ? account->service()->maxLength() : 0;
+}
+
+void MessageComposer::updateSpecialNumberStatus(int status) {
+    m_specialNumberStatus = status;
+}
+
+void MessageComposer::deleteMessageContent() {
+    if (!m_msg || isSending()) {
+        return;
+    }
+    resetMessage();
+    m_msg->removePicture();
+}
+
+void MessageComposer::resetMessage() {
+    m_msg->reset();
+    updateSpecialNumberStatus(0);
+    m_edited = false;
+}
+
+bool MessageComposer::prepareSend() {
+    if (!m_msg) {
+        return false;
+    }
+    m_msg->setContent(messageText());
+    const ComposerSendChecks::Result check =
+        ComposerSendChecks::check(m_msg->receivers(), m_msg->content());
+    if (check.verdict != ComposerSendChecks::SendAllowed) {
+        AlertManager::showWarningAlertWithText(ComposerSendChecks::warningText(check), nullptr);
+        return false;
+    }
+    if (!m_msg->account()) {
+        m_msg->editAccount(AccountManager::defaultAccount(), LCRStatusAutomatic);
+    }
+    const AccountPtr account = m_msg->account();
+    const ServicePtr service = account ? account->service() : nullptr;
+    m_batchServiceId = ComposerSendChecks::serviceIdForSend(
+        m_msg->isTwitterTracking(), m_specialNumberStatus, service ? service->sId() : 0);
+    m_batchServiceName = service ? service->name() : QString();
+    return true;
+}
+
+void MessageComposer::sendMessage() {
+    // Never a second batch over one in flight: the return key, a line break and the send button
+    // all come here.
+    if (isSending() || !prepareSend()) {
+        return;
+    }
+    const AccountPtr account = m_msg->account();
+    const QString signature = account ? account->signature() : QString();
+    const int remaining = ComposerTextRules::charactersLeft(m_msg->content(), currentMaxLength(),
+                                                            Message::specialCharacters());
+    if (ComposerSendChecks::offersSignature(signature, remaining)) {
+        m_actionSheetResponse = "responseToAddSignatureQuestion";
+        AlertManager::showQuestionAlertWithText(qtTrId("AddSignature?"), qtTrId("No"),
+                                                qtTrId("Yes"), QString(), nullptr, this);
+        return;
+    }
+    startSending();
+}
+
+void MessageComposer::clickedButtonAtIndex(ActionSheetHandle*, int buttonIndex) {
+    const QString handler = m_actionSheetResponse;
+    m_actionSheetResponse.clear();
+    if (handler == "responseToAddSignatureQuestion") {
+        responseToAddSignatureQuestion(buttonIndex);
+    }
+}
+
+void MessageComposer::responseToAddSignatureQuestion(int index) {
+    if (index == 0 && m_msg && m_msg->account()) {
+        m_msg->setContent(
+            ComposerSendChecks::withSignature(m_msg->content(), m_msg->account()->signature()));
+    }
+    startSending();
+}

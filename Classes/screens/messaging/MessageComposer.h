@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "managers/AlertDelegate.h"
+#include "model/Message.h"
+#include "platform/ActionSheetDelegate.h"
+#include "platform/ui/ViewController.h"
+#include "screens/messaging/ComposerBatchDelegate.h"
+#include "screens/messaging/MessageComposerInput.h"
+#include "service/ResponseCode.h"
+
+class ComposerBatch;
+class ComposerInvitation;
+class ComposerRequestRelay;
+class OverlayTransition;
+class QLabel;
+class Request;
+class Response;
+
+// The new-message screen: it edits one message, which is also the default draft, and sends it
+// recipient by recipient. The sending side lives in MessageComposerSending.cpp.
+class MessageComposer : public ViewController,
+                        public MessageComposerInput,
+                        public ComposerBatchDelegate,
+                        public AlertDelegate,
+                        public ActionSheetDelegate {
+    Q_OBJECT
+public:
+    // Sends one message to its first recipient; its results go to the relay.
+    using Sender =
+        std::function<std::shared_ptr<Request>(const MessagePtr&, ComposerRequestRelay*)>;
+    // The stored popup text of a code, empty when there is none.
+    using PopupTexts = std::function<QString(int)>;
+
+    explicit MessageComposer(const QString& nibName = "MessageComposer", QObject* parent = nullptr);
+    ~MessageComposer() override;
+
+    static MessagePtr draftMessage();
+    static void deleteDraftMessage();
+
+    // MessageComposerInput
+    void setMsg(const MessagePtr& message) override;
+    void setAutosend(bool autosend) override;
+    MessagePtr msg() const { return m_msg; }
+    bool autosend() const { return m_autosend; }
+
+    void setSender(Sender sender) { m_sender = std::move(sender); }
+    void setPopupTexts(PopupTexts texts) { m_popupTexts = std::move(texts); }
+    // Tests drive the batch's steps themselves.
+    ComposerBatch* batch() const { return m_batch; }
+
+    // The send request: the checks, the signature question, then the batch.
+    void sendMessage();
+    void startSending();
+    void cancelSending();
+    void retrySend();
+    bool isSending() const;
+
+    void setEdited(bool edited) { m_edited = edited; }
+    void updateSpecialNumberStatus(int status);
+    int specialNumberStatus() const { return m_specialNumberStatus; }
+    // The maximum length of the message account's service, which the signature must fit.
+    int currentMaxLength() const;
+    // "Delete": an empty message on the default account.
+    void deleteMessageContent();
+
+    // Results handed back by the captcha screen for the recipient whose captcha it answered.
+    void messageSent(const Response& reply, const QString& senderName);
+    void messageError(ResponseCode code);
+    void specialMessageError(const Response& reply);
+    void requestSuccess(const Response& reply);
+
+    // The request relay's way in; results of any other token are dropped.
+    void relayedResult(int token, const std::function<void(ComposerBatch&)>& deliver);
+    void relayedCaptcha(int token, const QString& image, const QString& session);
+    int requestToken() const { return m_requestToken; }
+
+    // AlertDelegate: "Yes" of an invitation question.
+    void actionButtonClicked(int buttonIndex) override;
+    // ActionSheetDelegate: the signature question.
+    void clickedButtonAtIndex(ActionSheetHandle* actionSheet, int buttonIndex) override;
+    void responseToAddSignatureQuestion(int index);
+
+    void viewWillAppear(bool animated) override;
+
+    // ComposerBatchDelegate
+    void sendToRecipient(const ContactPtr& recipient) override;
+    void cancelRecipientRequest() override;
+    void sendingChanged(bool sending) override;
+    void sendingProgress(int position, int count) override;
+    void recipientSent(const ContactPtr& recipient) override;
+    bool presentCaptcha(const QString& image, const QString& session) override;
+    void singleSent(const ContactPtr& recipient, const Response& reply,
+                    const QString& senderName) override;
+    void singleFailed(const ContactPtr& recipient, ResponseCode code) override;
+    void specialError(const Response& reply) override;
+    void lastSucceeded(const ContactPtr& recipient, const Response& reply) override;
+    void multipleEnded(bool anyFailed) override;
+    void showReport(const QList<ReportRow>& rows, bool retriable) override;
+    void messageKept() override;
+
+    // The sending overlay's label.
+    QString sendingText() const;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    // The checks, the default account and the service id of the send; false after a warning.
+    bool prepareSend();
+    // The text the user typed; the message's own content until the text box holds it.
+    QString messageText() const;
+    void resetMessage();
+    void queueNotice(const QString& title, const QString& text, int type);
+
+    MessagePtr m_msg;
+    bool m_autosend = false;
+    bool m_edited = false;
+    int m_specialNumberStatus = 0;
+    QString m_actionSheetResponse;
+
+    ComposerBatch* m_batch = nullptr;
+    ComposerInvitation* m_invitation = nullptr;
+    Sender m_sender;
+    PopupTexts m_popupTexts;
+    std::shared_ptr<Request> m_sendReq;
+    QPointer<ComposerRequestRelay> m_relay;
+    int m_requestToken = 0;
+    MessagePtr m_outgoing;
+    // The service the batch goes out with, as written for it (200 and 201 included).
+    int m_batchServiceId = 0;
+    QString m_batchServiceName;
+    ContactPtr m_currentInvitingContact;
+
+    QWidget* m_transitionView = nullptr;
+    OverlayTransition* m_transition = nullptr;
+    QWidget* m_loadingView = nullptr;
+    QLabel* m_sendingLbl = nullptr;
+    QString m_sendingText;
+    bool m_workBegun = false;
+};
