@@ -3,7 +3,6 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
