@@ -42,6 +42,9 @@ public:
         captchaImage = image;
         captchaSession = session;
     }
+    void specialMessageError(const Response& response) override {
+        calls << "special " + response.fieldValueForKey("t");
+    }
     void requestSuccess(const Response& response) override {
         calls << "downloaded";
         inbox = response;
@@ -175,5 +178,18 @@ TEST_F(MessagingExchangeTest, ASendHeldByACaptchaGoesOutOnceItIsAnswered) {
     const auto inbox = MirvoInManager::messageListFromResponse(*m_recorder.inbox);
     ASSERT_EQ(inbox.messages.size(), 1);
     EXPECT_EQ(inbox.messages.first()->content(), "behind a captcha");
+}
+TEST_F(MessagingExchangeTest, CodesScriptedOnTheServiceReachTheirCallbacks) {
+    signIn("anna");
+    ASSERT_TRUE(m_service.scriptReply("g", 98, "t=Not+now"));
+    ASSERT_TRUE(m_service.scriptReply("g", 120));
+    ASSERT_TRUE(m_service.scriptReply("l", 25, "i=x&z=y"));
+    MessageManager::sendMessage(messageTo("+393332222222", "one"), &m_recorder);
+    ASSERT_TRUE(waitFor([&] { return m_recorder.calls.size() == 1; }));
+    MessageManager::sendMessage(messageTo("+393332222222", "two"), &m_recorder);
+    ASSERT_TRUE(waitFor([&] { return m_recorder.calls.size() == 2; }));
+    MessageManager::downloadInboxMessagesWithDelegate(&m_recorder);
+    ASSERT_TRUE(waitFor([&] { return m_recorder.calls.size() == 3; }));
+    EXPECT_EQ(m_recorder.calls, QStringList({"special Not now", "error 120", "error 25"}));
 }
 }  // namespace
