@@ -35,5 +35,33 @@
         <source>This screen is not built yet.</source>
         <translation>This screen is not built yet.</translation>
     </message>
+    <message id="SwitchOn">
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message id="SwitchOff">
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message id="HouseAdInvite">
+        <source>Invite your friends to Mirvo and get free messages!</source>
+        <translation>Invite your friends to Mirvo and get free messages!</translation>
+    </message>
+    <message id="HouseAdCredit">
+        <source>Top up your Mirvo credit from the settings.</source>
+        <translation>Top up your Mirvo credit from the settings.</translation>
+    </message>
+    <message id="HouseAdSocial">
+        <source>Post your status to your social networks with Mirvo.</source>
+        <translation>Post your status to your social networks with Mirvo.</translation>
+    </message>
+    <message id="Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ChoosePicture">
+        <source>Choose a picture</source>
+        <translation>Choose a picture</translation>
+    </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ void ComposerRequestRelay::messageSent(const Response& reply, const QString& sen
     }
 }
 
-void ComposerRequestRelay::messageError(ResponseCode code) {
+void ComposerRequestRelay::messageError(int code) {
     if (MessageComposer* composer = current()) {
         composer->relayedResult(m_token, [&](ComposerBatch& batch) { batch.messageError(code); });
     }

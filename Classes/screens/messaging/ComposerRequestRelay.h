@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "service/ResponseCode.h"
+#include "managers/MessageSendingDelegate.h"
 
 class MessageComposer;
 class Response;
@@ -12,17 +12,17 @@ class Response;
 // The answering object of one send of the composer: it hands the request's results to the
 // composer for as long as it is the request the composer waits for, so an answer to a request
 // that was cancelled or replaced reaches nobody.
-class ComposerRequestRelay : public QObject {
+class ComposerRequestRelay : public QObject, public MessageSendingDelegate {
     Q_OBJECT
 public:
     ComposerRequestRelay(MessageComposer* composer, int token, QObject* parent = nullptr)
         : QObject(parent), m_composer(composer), m_token(token) {}
 
-    void messageSent(const Response& reply, const QString& senderName);
-    void messageError(ResponseCode code);
-    void specialMessageError(const Response& reply);
-    void showCaptcha(const QString& image, const QString& session);
-    void requestSuccess(const Response& reply);
+    void messageSent(const Response& reply, const QString& senderName) override;
+    void messageError(int code) override;
+    void specialMessageError(const Response& reply) override;
+    void showCaptcha(const QString& image, const QString& session) override;
+    void requestSuccess(const Response& reply) override;
 
     int token() const { return m_token; }
 

@@ -33,6 +33,7 @@ public:
                     const Policy& policy, QObject* parent = nullptr);
 
     StyledView* box() const { return m_box; }
+    const Policy& policy() const { return m_policy; }
     QTextEdit* textView() const { return m_textView; }
 
     void setMaxLength(int maxLength);

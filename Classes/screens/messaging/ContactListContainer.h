@@ -6,9 +6,9 @@
 
 #include "platform/DelegateRef.h"
 #include "screens/messaging/BalloonFlowLayout.h"
+#include "screens/messaging/ContactBalloon.h"
 #include "screens/messaging/RecipientFieldOwner.h"
 
-class ContactBalloon;
 class QLabel;
 
 // Recipients as balloons flowing after a grey "To:" label. One balloon can be selected and

@@ -5,6 +5,7 @@
 
 #include "managers/AccountManager.h"
 #include "managers/AlertManager.h"
+#include "managers/MessageManager.h"
 #include "model/MessageType.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -12,6 +13,7 @@
 #include "screens/messaging/ComposerBatch.h"
 #include "screens/messaging/ComposerDraft.h"
 #include "screens/messaging/ComposerInvitation.h"
+#include "screens/messaging/ComposerRequestRelay.h"
 #include "screens/messaging/ComposerSendChecks.h"
 #include "screens/messaging/ComposerTextRules.h"
 #include "screens/messaging/OverlayTransition.h"
@@ -23,7 +25,11 @@ constexpr int kAutosendDelayMs = 800;
 MessageComposer::MessageComposer(const QString& nibName, QObject* parent)
     : ViewController(nibName, parent),
       m_batch(new ComposerBatch(this, this)),
-      m_invitation(new ComposerInvitation(this)) {}
+      m_invitation(new ComposerInvitation(this)),
+      m_sender([](const MessagePtr& message, ComposerRequestRelay* relay) {
+          return MessageManager::sendMessage(message, relay);
+      }),
+      m_popupTexts([](int code) { return MessageManager::viralPopupTextForCode(code); }) {}
 
 MessageComposer::~MessageComposer() = default;
 

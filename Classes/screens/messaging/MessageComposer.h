@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "managers/AlertDelegate.h"
+#include "managers/MessageSendingDelegate.h"
 #include "model/Message.h"
 #include "platform/ActionSheetDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -14,6 +15,7 @@
 #include "screens/messaging/MessageComposerInput.h"
 #include "service/ResponseCode.h"
 
+class CaptchaView;
 class ComposerBatch;
 class ComposerInvitation;
 class ComposerRequestRelay;
@@ -27,14 +29,17 @@ class Response;
 class MessageComposer : public ViewController,
                         public MessageComposerInput,
                         public ComposerBatchDelegate,
+                        public MessageSendingDelegate,
                         public AlertDelegate,
                         public ActionSheetDelegate {
     Q_OBJECT
 public:
-    // Sends one message to its first recipient; its results go to the relay.
+    // Sends one message to its first recipient; its results go to the relay. The message
+    // manager's send unless a test puts in its own.
     using Sender =
         std::function<std::shared_ptr<Request>(const MessagePtr&, ComposerRequestRelay*)>;
-    // The stored popup text of a code, empty when there is none.
+    // The stored popup text of a code, empty when there is none (the message store's by
+    // default).
     using PopupTexts = std::function<QString(int)>;
 
     explicit MessageComposer(const QString& nibName = "MessageComposer", QObject* parent = nullptr);
@@ -70,10 +75,10 @@ public:
     void deleteMessageContent();
 
     // Results handed back by the captcha screen for the recipient whose captcha it answered.
-    void messageSent(const Response& reply, const QString& senderName);
-    void messageError(ResponseCode code);
-    void specialMessageError(const Response& reply);
-    void requestSuccess(const Response& reply);
+    void messageSent(const Response& reply, const QString& senderName) override;
+    void messageError(int code) override;
+    void specialMessageError(const Response& reply) override;
+    void requestSuccess(const Response& reply) override;
 
     // The request relay's way in; results of any other token are dropped.
     void relayedResult(int token, const std::function<void(ComposerBatch&)>& deliver);
@@ -136,6 +141,8 @@ private:
     int m_batchServiceId = 0;
     QString m_batchServiceName;
     ContactPtr m_currentInvitingContact;
+    // Made on the first captcha and reused, so it is never on the stack twice.
+    QPointer<CaptchaView> m_captchaView;
 
     QWidget* m_transitionView = nullptr;
     OverlayTransition* m_transition = nullptr;

@@ -7,7 +7,9 @@
 #include "managers/AlertQueue.h"
 #include "managers/MessageManager.h"
 #include "model/MessageType.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "screens/messaging/CaptchaView.h"
 #include "screens/messaging/ComposerBatch.h"
 #include "screens/messaging/ComposerDraft.h"
 #include "screens/messaging/ComposerInvitation.h"
@@ -59,7 +61,7 @@ void MessageComposer::messageSent(const Response& reply, const QString& senderNa
     m_batch->messageSent(reply, senderName, ComposerBatch::Source::Captcha);
 }
 
-void MessageComposer::messageError(ResponseCode code) {
+void MessageComposer::messageError(int code) {
     m_batch->messageError(code, ComposerBatch::Source::Captcha);
 }
 
@@ -155,10 +157,19 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     }
 }
 
-bool MessageComposer::presentCaptcha(const QString&, const QString&) {
-    // The captcha screen is not part of this build yet: the recipient counts as failed and
-    // stays retriable.
-    return false;
+bool MessageComposer::presentCaptcha(const QString& image, const QString& session) {
+    // Off the stack nobody can answer it: the recipient then fails and stays retriable.
+    NavigationController* navigation = navigationController();
+    if (!navigation || hasLeftNavigationStack()) {
+        return false;
+    }
+    if (!m_captchaView) {
+        m_captchaView = new CaptchaView();
+    }
+    navigationItem()->setBackBarButtonItem(
+        new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
+    m_captchaView->showForOpener(this, navigation, image, session);
+    return true;
 }
 
 void MessageComposer::queueNotice(const QString& title, const QString& text, int type) {

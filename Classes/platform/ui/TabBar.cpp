@@ -1,0 +1,86 @@
+#include "platform/ui/TabBar.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
+
+TabBar::TabBar(QWidget* parent) : QWidget(parent) {
+    resize(320, kHeight);
+}
+
+void TabBar::setItems(const QList<TabBarItem>& items) {
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    m_items = items;
+    for (const TabBarItem& item : items) {
+        auto* button = new QToolButton(this);
+        button->setText(QString(item.title).replace('&', "&&"));
+        button->setIcon(item.image);
+        button->setIconSize(QSize(30, 30));
+        button->setToolButtonStyle(item.image.isNull() ? Qt::ToolButtonTextOnly
+                                                       : Qt::ToolButtonTextUnderIcon);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        const int tag = item.tag;
+        connect(button, &QToolButton::clicked, this, [this, tag]() {
+            if (m_selected == tag) {
+                return;
+            }
+            setSelectedTag(tag);
+            emit didSelectItem(tag);
+        });
+        button->show();
+        m_buttons << button;
+    }
+    resizeEvent(nullptr);
+    refresh();
+}
+
+void TabBar::setSelectedTag(int tag) {
+    m_selected = tag;
+    refresh();
+}
+
+QToolButton* TabBar::buttonForTag(int tag) const {
+    for (int index = 0; index < m_items.size(); ++index) {
+        if (m_items.at(index).tag == tag) {
+            return m_buttons.at(index);
+        }
+    }
+    return nullptr;
+}
+
+void TabBar::refresh() {
+    for (int index = 0; index < m_items.size(); ++index) {
+        const bool selected = m_items.at(index).tag == m_selected;
+        m_buttons.at(index)->setStyleSheet(
+            selected ? "QToolButton { color: white; font-size: 10px; font-weight: bold;"
+                       " background: rgba(255, 255, 255, 40); border-radius: 3px; }"
+                     : "QToolButton { color: rgb(150, 150, 150); font-size: 10px;"
+                       " font-weight: bold; background: transparent; border: none; }");
+    }
+}
+
+void TabBar::resizeEvent(QResizeEvent* event) {
+    if (event != nullptr) {
+        QWidget::resizeEvent(event);
+    }
+    const int count = int(m_buttons.size());
+    if (count == 0) {
+        return;
+    }
+    const int width = this->width() / count;
+    for (int index = 0; index < count; ++index) {
+        m_buttons.at(index)->setGeometry(index * width + 2, 2, width - 4, height() - 4);
+    }
+}
+
+void TabBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0, QColor(60, 60, 60));
+    background.setColorAt(0.5, QColor(30, 30, 30));
+    background.setColorAt(0.51, QColor(10, 10, 10));
+    background.setColorAt(1, Qt::black);
+    painter.fillRect(rect(), background);
+}
