@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include "platform/ui/TextRange.h"
 #include "screens/messaging/ComposerGrowth.h"
 #include "screens/messaging/ComposerTextRules.h"
 
@@ -49,6 +50,9 @@ public:
     // Refuse when the edit makes the counted text longer than the maximum (the counter turns
     // red), else Accept (the counter turns white).
     ComposerTextRules::Edit shouldChangeText(int location, int length, const QString& replacement);
+    ComposerTextRules::Edit shouldChangeText(const TextRange& range, const QString& replacement) {
+        return shouldChangeText(range.location, range.length, replacement);
+    }
     // The growth step; emits contentGaveWay with how much the bar grew.
     void textViewDidChange();
     // Keeps a text that fits from scrolling.
