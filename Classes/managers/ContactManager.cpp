@@ -1,5 +1,7 @@
 #include "managers/ContactManager.h"
 
+#include <QHash>
+
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -20,8 +22,42 @@ QString formattedNumberOf(const QString& value) {
     return MirvoContact::create(withoutBlanks(value))->formattedPhoneNumber();
 }
 
-// The first person (with the phone value's position) holding the formatted number.
+struct Batch {
+    int depth = 0;
+    // Formatted number to the first person holding it, made at the first look-up.
+    std::optional<QHash<QString, AddressBook::Person>> index;
+};
+
+Batch& batch() {
+    static Batch current;
+    return current;
+}
+
+QHash<QString, AddressBook::Person> bookIndex() {
+    QHash<QString, AddressBook::Person> index;
+    if (const std::shared_ptr<AddressBook> book = AddressBook::open()) {
+        for (const AddressBook::Person& person : book->allPeople()) {
+            for (const AddressBook::Phone& phone : person.phones) {
+                const QString number = formattedNumberOf(phone.value);
+                if (!index.contains(number)) {
+                    index.insert(number, person);
+                }
+            }
+        }
+    }
+    return index;
+}
+
+// The first person (in the book's order) holding the formatted number.
 std::optional<AddressBook::Person> personWithNumber(const QString& number) {
+    if (batch().depth > 0) {
+        if (!batch().index) {
+            batch().index = bookIndex();
+        }
+        const auto found = batch().index->constFind(number);
+        return found == batch().index->constEnd() ? std::nullopt
+                                                  : std::optional<AddressBook::Person>(*found);
+    }
     const std::shared_ptr<AddressBook> book = AddressBook::open();
     if (!book) {
         return std::nullopt;
@@ -41,6 +77,16 @@ void writeCacheRow(const QString& number, const QString& name) {
                        {number, name});
 }
 }  // namespace
+
+ContactManager::LookupBatch::LookupBatch() {
+    ++batch().depth;
+}
+
+ContactManager::LookupBatch::~LookupBatch() {
+    if (--batch().depth == 0) {
+        batch().index.reset();
+    }
+}
 
 QString ContactManager::contactNameInAddressBookWithNumber(const QString& number) {
     if (const MirvoContactPtr cached = searchContactInCacheWithNumber(number)) {

@@ -263,6 +263,7 @@ MessagePtr MessageManager::draftForUser(const ContactPtr& contact) {
 QList<MirvoContactPtr> MessageManager::allContactList() {
     // Each conversation by its newest message; the name from any row that has one.
     const SQLite::Rows rows = SQLite::read(MessageQueries::ConversationList);
+    const ContactManager::LookupBatch lookups;
     QList<MirvoContactPtr> list;
     for (const SQLite::Row& row : rows) {
         auto contact = MirvoContact::create("+" + row.value("phone_number"));
