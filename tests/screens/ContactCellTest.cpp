@@ -35,7 +35,12 @@ public:
     void forceUpdateAccount(const AccountPtr& account) override {
         calls.append("forceUpdateAccount");
     }
-    void accountRowReloaded() override { ++rowReloads; }
+    void accountRowReloaded() override {
+        ++rowReloads;
+        if (reloadFromInside) {
+            table->reloadTable();  // asked for during the reload
+        }
+    }
     ViewController* composerController() override { return &screen; }
 
     ViewController screen;
@@ -43,6 +48,7 @@ public:
     QStringList calls;
     QList<int> statuses;
     int rowReloads = 0;
+    bool reloadFromInside = false;
 };
 
 class ContactCellTest : public ::testing::Test {
@@ -287,4 +293,21 @@ TEST(RecipientRulesTest, HeightsAndTheTypeAheadFrame) {
     EXPECT_EQ(RecipientRules::typeAheadFrame(95, true), QRectF(0, 95, 480, 20));
     EXPECT_EQ(RecipientRules::typeAheadFrame(145, true), QRectF(0, 145, 480, 0));  // never below 0
     EXPECT_EQ(RecipientRules::typeAheadFrame(215, false), QRectF(0, 215, 320, 0));
+}
+
+TEST_F(ContactCellTest, AReloadAskedForDuringAReloadIsSkipped) {
+    composer.reloadFromInside = true;
+    const int before = table.reloadCount();
+    table.reloadTable();
+    EXPECT_EQ(table.reloadCount(), before + 1);
+    EXPECT_FALSE(table.reloadingTable());
+    table.reloadTable();  // and the next one runs
+    EXPECT_EQ(table.reloadCount(), before + 2);
+
+    // Typing keeps the keyboard in the field across the reloads an addition makes.
+    composer.reloadFromInside = false;
+    type("3331234567");
+    row()->addContactFromTextField();
+    EXPECT_TRUE(row()->phoneNumberTf()->hasFocus());
+    EXPECT_EQ(receivers().size(), 1);
 }
