@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
 
     const QString url = launchUrl(QApplication::arguments());
     if (UrlHandover::handToRunningClient(url)) {
-        Log::line("Mirvo is running already; the URL was handed to it");
+        Log::line(url.isEmpty() ? QString("Mirvo is running already")
+                                : QString("Mirvo is running already; the URL was handed to it"));
         return 0;
     }
 

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -144,22 +146,29 @@ QList<MirvoContactPtr> ContactManager::mirvoContactList() {
     const SQLite::Rows rows = SQLite::read(
         "SELECT cp.*, car.record_id AS rid FROM contact_provider cp LEFT JOIN contact_abrecords "
         "car ON cp.phone_number = car.phone_number WHERE cp.has_mirvo = 1");
-    QList<MirvoContactPtr> list;
+    struct Keyed {
+        QString key;
+        MirvoContactPtr contact;
+    };
+    QList<Keyed> keyed;
+    keyed.reserve(rows.size());
     for (const SQLite::Row& row : rows) {
         auto contact = MirvoContact::create("+" + row.value("phone_number"));
         contact->setRecordID(intValue(row.value("rid")));
         contact->setHasMirvo(1);
         contact->setProviderID(intValue(row.value("provider_id")));
         contact->fillWithABRecordInfo();
-        // Before the first greater one: contacts that compare the same keep the rows' order.
-        qsizetype at = list.size();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (list.at(i)->compareToContact(contact) > 0) {
-                at = i;
-                break;
-            }
-        }
-        list.insert(at, contact);
+        keyed.append({contact->comparingString(), contact});
+    }
+    // Each one goes before the first greater one, so contacts that compare the same keep the
+    // rows' order: a stable sort by the text compareToContact compares.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return QString::compare(a.key, b.key, Qt::CaseInsensitive) < 0;
+    });
+    QList<MirvoContactPtr> list;
+    list.reserve(keyed.size());
+    for (const Keyed& entry : keyed) {
+        list.append(entry.contact);
     }
     return list;
 }

@@ -154,6 +154,14 @@ TEST_F(NavigationTest, BackButtonTitles) {
     EXPECT_EQ(NavigationBar::backTitleFor(&titled), "Inbox");
     EXPECT_EQ(NavigationBar::backTitleFor(&untitled), "Back");
     EXPECT_EQ(NavigationBar::backTitleFor(&withBack), "Cancel");
+
+    // A name with "&" shows as it stands, not as a shortcut marker.
+    NavigationBar bar;
+    bar.resize(320, 44);
+    NavigationItem top;
+    titled.setTitle("Tom & Jerry");
+    bar.setItems(&top, &titled);
+    EXPECT_EQ(bar.backButton()->text(), "Tom && Jerry");
 }
 
 TEST_F(NavigationTest, BarItemsAndBackButtonAct) {
