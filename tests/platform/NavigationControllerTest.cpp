@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -193,6 +194,16 @@ TEST_F(NavigationTest, BarItemsAndBackButtonAct) {
     EXPECT_EQ(bar->leftButton()->text(), "Edit");
     top->navigationItem()->setLeftBarButtonItem(nullptr);
     ASSERT_TRUE(bar->backButton()->isVisible());
+    // A screen that waits shows a spinner in place of its title.
+    auto* spinner = new ActivityIndicator;
+    spinner->startAnimating();
+    top->navigationItem()->setTitleView(spinner);
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_FALSE(bar->titleLabel()->isVisible());
+    EXPECT_NEAR(spinner->geometry().center().x(), bar->width() / 2, 2);
+    TestSupport::saveScreenshot(&window, "navigation-spinner");
+    top->navigationItem()->setTitleView(nullptr);
+    EXPECT_TRUE(bar->titleLabel()->isVisible());
     step([&] { QTest::mouseClick(bar->backButton(), Qt::LeftButton); });
     EXPECT_EQ(nav->viewControllers().size(), 1);
     TestSupport::saveScreenshot(&window, "navigation-root");
