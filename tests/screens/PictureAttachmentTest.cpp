@@ -1,4 +1,7 @@
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,7 +45,7 @@ public:
     bool cameraAvailable() const override { return camera; }
     void dismissKeyboardForPicture() override { calls.append("dismissKeyboard"); }
     void takePictureCancelled() override { calls.append("cancelled"); }
-    void presentImagePicker(int source) override { calls.append(QString("picker %1").arg(source)); }
+    void imagePickerCancelled() override { calls.append("picker cancelled"); }
     void setPicture(const QImage& picture) override {
         message->setPicture(picture);
         message->setBase64Picture(QString());
@@ -78,6 +81,7 @@ protected:
         presenter.setAnswerAtOnce(0);
         while (presenter.answer(0)) {
         }
+        TestSupport::settle();  // answers reach the queue on the next turn
         AlertPresenter::setCurrent(nullptr);
     }
     HeadlessAlertPresenter presenter;
@@ -90,16 +94,22 @@ TEST_F(PictureAttachmentTest, TheFlowAsksOnlyWhereAPictureMayGoAndACameraIsThere
     screen.attachment->showImagePicker();
     EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("NoPictureAllowed")}));
     EXPECT_TRUE(screen.calls.isEmpty());
+    ASSERT_TRUE(presenter.answer(0));
 
     screen.allowed = true;
-    screen.attachment->showImagePicker();  // no camera: straight to the library
-    EXPECT_EQ(screen.calls, QStringList({"dismissKeyboard", "picker 0"}));
+    screen.attachment->showImagePicker();     // no camera: straight to the library
+    EXPECT_EQ(presenter.shown().size(), 1u);  // no sheet
+    ASSERT_NE(screen.attachment->imagePicker(), nullptr);
+    EXPECT_TRUE(screen.attachment->imagePicker()->dialog()->isVisible());
+    screen.attachment->imagePicker()->dialog()->reject();
+    TestSupport::settle();
+    EXPECT_EQ(screen.calls, QStringList({"dismissKeyboard", "picker cancelled"}));
 
     screen.camera = true;
     struct Case {
         int answer;
         QString then;
-    } cases[] = {{0, "picker 0"}, {1, "picker 1"}, {2, "cancelled"}};
+    } cases[] = {{0, "library"}, {1, "picker cancelled"}, {2, "cancelled"}};
     for (const Case& c : cases) {
         screen.calls.clear();
         presenter.clear();
@@ -112,6 +122,15 @@ TEST_F(PictureAttachmentTest, TheFlowAsksOnlyWhereAPictureMayGoAndACameraIsThere
                   QStringList({qtTrId("BrowsePictures"), qtTrId("TakePicture"), qtTrId("Cancel")}));
         EXPECT_EQ(sheet.view, screen.view());
         ASSERT_TRUE(presenter.answer(c.answer));
+        if (c.then == "library") {
+            ASSERT_NE(screen.attachment->imagePicker(), nullptr);
+            EXPECT_TRUE(screen.attachment->imagePicker()->dialog()->isVisible());
+            screen.attachment->imagePicker()->dialog()->reject();
+            TestSupport::settle();
+            EXPECT_EQ(screen.calls, QStringList({"dismissKeyboard", "picker cancelled"}));
+            continue;
+        }
+        TestSupport::settle();  // this machine has no camera: the picker comes back empty
         EXPECT_EQ(screen.calls, QStringList({"dismissKeyboard", c.then}));
     }
 }
@@ -200,4 +219,32 @@ TEST_F(PictureAttachmentTest, TheViewerShowsThePictureAndItsTrashRemovesIt) {
     EXPECT_EQ(navigation->topViewController(), screen);
     EXPECT_TRUE(screen->message->picture().isNull());
     EXPECT_FALSE(screen->attachment->hasThumbnail());
+}
+
+TEST_F(PictureAttachmentTest, AFileFromTheLibraryIsReadScaledOrReported) {
+    QTemporaryDir folder;
+    const QString photoPath = folder.path() + "/photo.jpg";
+    ASSERT_TRUE(photo(640, 640).save(photoPath, "JPEG"));
+    const QString brokenPath = folder.path() + "/broken.png";
+    QFile broken(brokenPath);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    PictureScreen screen(true);
+    screen.attachment->browsePictures();
+    ASSERT_NE(screen.attachment->imagePicker(), nullptr);
+    emit screen.attachment->imagePicker()->dialog()->fileSelected(brokenPath);
+    TestSupport::settle();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("PictureUnreadable")}));
+    EXPECT_TRUE(screen.message->picture().isNull());
+    EXPECT_FALSE(screen.attachment->hasThumbnail());
+
+    screen.attachment->browsePictures();
+    ASSERT_NE(screen.attachment->imagePicker(), nullptr);
+    emit screen.attachment->imagePicker()->dialog()->fileSelected(photoPath);
+    TestSupport::settle();
+    EXPECT_EQ(screen.message->picture().size(), QSize(320, 320));
+    EXPECT_TRUE(screen.attachment->hasThumbnail());
+    EXPECT_EQ(screen.textView->x(), 95);
 }

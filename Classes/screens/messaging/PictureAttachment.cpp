@@ -1,9 +1,11 @@
 #include "screens/messaging/PictureAttachment.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <cmath>
 
@@ -89,11 +91,48 @@ void PictureAttachment::responseToTakePictureQuestion(int index) {
 }
 
 void PictureAttachment::takePicture() {
-    m_host->presentImagePicker(1);
+    presentImagePicker(ImagePicker::SourceTypeCamera);
 }
 
 void PictureAttachment::browsePictures() {
-    m_host->presentImagePicker(0);
+    presentImagePicker(ImagePicker::SourceTypePhotoLibrary);
+}
+
+void PictureAttachment::presentImagePicker(ImagePicker::SourceType source) {
+    ViewController* screen = m_host->pictureController();
+    m_chosenPath.clear();
+    m_imagePicker =
+        ImagePicker::pick(source, screen ? screen->view() : nullptr, this, [this](const QImage&) {
+            // After the dialog has told its file, below.
+            QTimer::singleShot(0, this, [this] { pickerAnswered(m_chosenPath); });
+        });
+    if (m_imagePicker && m_imagePicker->dialog()) {
+        // The file is read here, scaled towards the box as it is read and turned upright, so
+        // that a large photo is never refused for its size.
+        connect(m_imagePicker->dialog(), &QFileDialog::fileSelected, this,
+                [this](const QString& path) { m_chosenPath = path; });
+    }
+}
+
+void PictureAttachment::pickerAnswered(const QString& path) {
+    m_imagePicker = nullptr;
+    if (path.isEmpty()) {
+        imagePickerControllerDidCancel();
+        return;
+    }
+    const QImage image =
+        MirvoPictureManager::readPickedImage(path, QSize(kPictureSide, kPictureSide));
+    if (image.isNull()) {
+        AlertManager::showWarningAlertWithText(qtTrId("PictureUnreadable"), nullptr);
+        return;
+    }
+    // Already scaled and re-encoded.
+    m_host->setPicture(image);
+    m_host->picturePicked();
+}
+
+void PictureAttachment::imagePickerControllerDidCancel() {
+    m_host->imagePickerCancelled();
 }
 
 void PictureAttachment::didFinishPickingImage(const QImage& image) {

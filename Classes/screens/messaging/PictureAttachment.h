@@ -32,7 +32,9 @@ public:
     void responseToTakePictureQuestion(int index);
     // The image picker's answer: the edited image, else the original.
     void didFinishPickingImage(const QImage& image);
-    void imagePickerControllerDidCancel() {}
+    void imagePickerControllerDidCancel();
+    // The picker on screen, while there is one.
+    ImagePicker* imagePicker() const { return m_imagePicker; }
 
     void addPictureThumb(const QImage& image);
     void showPicture();
@@ -49,10 +51,14 @@ protected:
 
 private:
     bool keepsWidth() const;
+    void presentImagePicker(ImagePicker::SourceType source);
+    void pickerAnswered(const QString& path);
 
     PictureAttachmentHost* m_host;
     QPointer<ComposerTextBox> m_textBox;
     ImageView* m_pictureThumb = nullptr;
     QPointer<ActionSheetHandle> m_question;
     QPointer<ViewController> m_viewer;
+    QPointer<ImagePicker> m_imagePicker;
+    QString m_chosenPath;
 };

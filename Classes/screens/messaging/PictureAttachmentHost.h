@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "platform/ui/ImagePicker.h"
+
 class QObject;
 class ViewController;
 
@@ -17,10 +19,11 @@ public:
     virtual void dismissKeyboardForPicture() {}
     // "Cancel" on the sheet.
     virtual void takePictureCancelled() {}
-    virtual bool cameraAvailable() const { return false; }
-    // Shows the platform's image picker on that source (0 library, 1 camera); its answer comes
-    // back through PictureAttachment::didFinishPickingImage or imagePickerControllerDidCancel.
-    virtual void presentImagePicker(int source) = 0;
+    virtual bool cameraAvailable() const {
+        return ImagePicker::isSourceTypeAvailable(ImagePicker::SourceTypeCamera);
+    }
+    // The image picker was closed without a picture.
+    virtual void imagePickerCancelled() {}
     // The picked picture (already scaled) replaces the attached one; null to drop it. The
     // message screens also drop the Base64 text of the earlier picture.
     virtual void setPicture(const QImage& picture) = 0;
