@@ -218,7 +218,8 @@ TEST(Timers, OwnerGoneMeansNoFire) {
     QTimer* cancelled = Timers::singleShot(10, kept, [&] { fired += 100; });
     delete owner;
     delete cancelled;
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 10; }, 3000));
+    QTest::qWait(40);
     EXPECT_EQ(fired, 10);
     delete kept;
 }

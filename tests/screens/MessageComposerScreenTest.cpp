@@ -153,4 +153,31 @@ TEST_F(MessageComposerScreenTest, ALineBreakSendsAndTheSuccessIsShown) {
                   qtTrId("LeftSMSForAccount").arg("25"));
     EXPECT_EQ(ComposerDraft::draftMessage(), nullptr);
 }
+TEST_F(MessageComposerScreenTest, PictureOnlyOnTheStandardServiceAndDeleteEmptiesAll) {
+    auto classic = std::make_shared<Account>();
+    classic->setName("Classic");
+    classic->setService(AccountManager::serviceWithId(ServiceIdClassic));
+    ASSERT_GE(AccountManager::saveAccount(classic), 0);
+    composer->msg()->editAccount(classic, LCRStatusFixed);
+    QTest::mouseClick(composer->pictureButton(), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(AlertQueue::standardAlertQueue()->currentDisplayedAlert().has_value());
+    EXPECT_EQ(AlertQueue::standardAlertQueue()->currentDisplayedAlert()->text(),
+              qtTrId("NoPictureAllowed"));
+    EXPECT_TRUE(composer->msg()->picture().isNull());
+
+    typeRecipient("3331000001");
+    typeText("Some text");
+    composer->setPicture(QImage(40, 40, QImage::Format_RGB32));
+    composer->updateSpecialNumberStatus(ServiceIdSpecialNumber);
+    composer->deleteMessageContent();
+    settle();
+    EXPECT_TRUE(composer->msg()->receivers().isEmpty());
+    EXPECT_TRUE(composer->msg()->content().isEmpty());
+    EXPECT_TRUE(composer->textView()->text().isEmpty());
+    EXPECT_TRUE(composer->msg()->picture().isNull());
+    EXPECT_EQ(composer->specialNumberStatus(), 0) << "recipients can be added again";
+    typeRecipient("3331000002");
+    EXPECT_EQ(composer->msg()->receivers().size(), 1);
+}
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/messaging/ComposerBatchDelegate.h"
 #include "screens/messaging/ComposerTableOwner.h"
 #include "screens/messaging/MessageComposerInput.h"
+#include "screens/messaging/PictureAttachmentHost.h"
 #include "service/ResponseCode.h"
 
 class CaptchaView;
@@ -26,6 +27,7 @@ class ComposerBatch;
 class ComposerInvitation;
 class ComposerTextBox;
 class MessageComposerTable;
+class PictureAttachment;
 class QPushButton;
 class TextView;
 class ComposerRequestRelay;
@@ -46,7 +48,8 @@ class MessageComposer : public ViewController,
                         public ComposerTableOwner,
                         public AccountSwitchHost,
                         public AccountOverlayOwner,
-                        public TextViewDelegate {
+                        public TextViewDelegate,
+                        public PictureAttachmentHost {
     Q_OBJECT
 public:
     // Sends one message to its first recipient; its results go to the relay. The message
@@ -145,7 +148,19 @@ public:
                                  const QString& text) override;
     void textViewDidChange(TextView* textView) override;
 
+    // PictureAttachmentHost: a picture goes only with the standard service.
+    bool pictureAllowed() const override;
+    void dismissKeyboardForPicture() override { dismissKeyboard(); }
+    void takePictureCancelled() override { autoFirstResponder(); }
+    void imagePickerCancelled() override { autoFirstResponder(); }
+    void setPicture(const QImage& picture) override;
+    QImage picture() const override;
+    void picturePicked() override;
+    ViewController* pictureController() override { return this; }
+    void showImagePicker();
+
     TextView* textView() const { return m_msgTv; }
+    QPushButton* pictureButton() const { return m_pictureBtn; }
     QPushButton* sendButton() const { return m_sendBtn; }
     MessageComposerTable* table() const { return m_table; }
 
@@ -208,6 +223,8 @@ private:
     QWidget* m_counterView = nullptr;
     QLabel* m_counterLbl = nullptr;
     QPushButton* m_sendBtn = nullptr;
+    QPushButton* m_pictureBtn = nullptr;
+    PictureAttachment* m_pictureAttachment = nullptr;
     BarButtonItem* m_deleteBtn = nullptr;
     BarButtonItem* m_selectAccountBtn = nullptr;
     QWidget* m_transitionView = nullptr;

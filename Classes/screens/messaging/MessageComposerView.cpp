@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/ServiceId.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -18,6 +19,7 @@
 #include "screens/messaging/MessageComposer.h"
 #include "screens/messaging/MessageComposerTable.h"
 #include "screens/messaging/OverlayTransition.h"
+#include "screens/messaging/PictureAttachment.h"
 
 MIRVO_REGISTER_SCREEN("MessageComposer", MessageComposer)
 
@@ -73,6 +75,11 @@ void MessageComposer::buildView() {
     policy.widthFromScreen = true;
     m_textBox = new ComposerTextBox(m_msgTv, m_tvView, m_counterLbl, m_counterView, policy, this);
     m_msgTv->raise();
+    m_pictureBtn = new QPushButton("+", m_tvView);
+    m_pictureBtn->setObjectName("pictureBtn");
+    m_pictureBtn->setStyleSheet("font-size: 18px; font-weight: bold;");
+    connect(m_pictureBtn, &QPushButton::clicked, this, [this] { showImagePicker(); });
+    m_pictureAttachment = new PictureAttachment(this, m_textBox, this);
     connect(m_textBox, &ComposerTextBox::contentGaveWay, this, [this](int grow) {
         QWidget* table = m_table->tableView();
         table->resize(table->width(), table->height() - grow);
@@ -102,6 +109,9 @@ void MessageComposer::buildView() {
     m_accountSwitch = new ComposerAccountSwitch(this, this);
     m_accountSwitch->takeMaxLengthFromMessage();
     m_msgTv->setText(m_msg->content());
+    if (!m_msg->picture().isNull()) {
+        m_pictureAttachment->addPictureThumb(m_msg->picture());
+    }
     layoutView();
     if (!m_msg->receivers().isEmpty()) {
         m_msgTv->becomeFirstResponder();
@@ -119,6 +129,7 @@ void MessageComposer::layoutView() {
     const int barHeight = qMax(kBarHeight, m_tvView->height());
     m_tvView->setGeometry(0, bottom - barHeight, width, barHeight);
     m_sendBtn->setGeometry(width - 42, barHeight - 35, 40, 30);
+    m_pictureBtn->setGeometry(4, barHeight - 35, 28, 30);
     m_counterView->setGeometry(width - 42, 2, 40, 16);
     m_counterLbl->resize(40, 16);
     m_msgTv->setGeometry(40, 1, width - 80, barHeight - 2);
@@ -238,9 +249,45 @@ void MessageComposer::resetMessage() {
 }
 
 void MessageComposer::removePicture() {
-    if (m_msg) {
+    if (m_pictureAttachment) {
+        m_pictureAttachment->removePicture();
+    } else if (m_msg) {
         m_msg->removePicture();
     }
+}
+
+void MessageComposer::showImagePicker() {
+    if (m_pictureAttachment) {
+        m_pictureAttachment->showImagePicker();
+    }
+}
+
+bool MessageComposer::pictureAllowed() const {
+    const AccountPtr account = m_msg ? m_msg->account() : nullptr;
+    return account && account->service() && account->service()->sId() == ServiceIdStandard;
+}
+
+void MessageComposer::setPicture(const QImage& picture) {
+    if (!m_msg) {
+        return;
+    }
+    if (picture.isNull()) {
+        m_msg->removePicture();
+    } else {
+        m_msg->setPicture(picture);
+        m_msg->setBase64Picture(QString());
+    }
+}
+
+QImage MessageComposer::picture() const {
+    return m_msg ? m_msg->picture() : QImage();
+}
+
+void MessageComposer::picturePicked() {
+    if (m_pictureAttachment) {
+        m_pictureAttachment->addPictureThumb(picture());
+    }
+    autoFirstResponder();
 }
 
 void MessageComposer::giveFocusToTextArea() {
