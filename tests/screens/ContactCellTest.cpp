@@ -311,3 +311,31 @@ TEST_F(ContactCellTest, AReloadAskedForDuringAReloadIsSkipped) {
     EXPECT_TRUE(row()->phoneNumberTf()->hasFocus());
     EXPECT_EQ(receivers().size(), 1);
 }
+
+TEST(ContactSearchListTest, ManyMatchesComeAPageAtATimeAsTheListScrolls) {
+    auto book = std::make_shared<InMemoryAddressBook>();
+    for (int i = 0; i < 100; ++i) {
+        book->addPerson("Marco", QString("Rossi%1").arg(i),
+                        {{"mobile", QString("33312%1").arg(10000 + i)}});
+    }
+    AddressBook::setFactory([book] { return book; });
+    ContactSearchList list;
+    list.tableView()->resize(320, 141);
+    list.tableView()->show();
+    list.searchContactWithName("mar");
+    EXPECT_EQ(list.contactList().size(), 100);
+    EXPECT_EQ(list.shownRows(), ContactSearchList::kRowsPerPage);
+    EXPECT_EQ(list.tableView()->numberOfRowsInSection(0), ContactSearchList::kRowsPerPage);
+
+    list.tableView()->setContentOffset(
+        QPointF(0, ContactSearchList::kRowsPerPage * ContactSearchCell::kRowHeight - 141));
+    EXPECT_EQ(list.shownRows(), 2 * ContactSearchList::kRowsPerPage);
+    list.tableView()->setContentOffset(QPointF(0, 100 * ContactSearchCell::kRowHeight));
+    list.tableView()->setContentOffset(QPointF(0, 100 * ContactSearchCell::kRowHeight));
+    EXPECT_EQ(list.shownRows(), 100);
+
+    list.searchContactWithName("marco rossi9");  // a new text starts at the top again
+    EXPECT_EQ(list.contactList().size(), 11);
+    EXPECT_EQ(list.shownRows(), 11);
+    AddressBook::setFactory({});
+}
