@@ -1,6 +1,6 @@
 // The type-ahead search of the recipients field over an address book of 10,000 people, a name
 // typed letter by letter, beside the same search written as a plain loop over the parsed people.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,6 +12,7 @@
 
 #include "platform/Folders.h"
 #include "platform/VCardAddressBook.h"
+#include "screens/messaging/ContactSearchList.h"
 #include "screens/messaging/TypeAheadSearch.h"
 
 namespace {
@@ -87,8 +88,25 @@ void BM_PlainLoopPerKeystroke(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTyped.size());
 }
 
+// The same keystrokes through the list the user sees: the search and its rows.
+void BM_TypeAheadListPerKeystroke(benchmark::State& state) {
+    VCardAddressBook& people = book();
+    AddressBook::setFactory(
+        [&people] { return std::shared_ptr<AddressBook>(&people, [](AddressBook*) {}); });
+    ContactSearchList list;
+    list.tableView()->resize(320, 141);
+    for (auto _ : state) {
+        for (const QString& text : kTyped) {
+            list.searchContactWithName(text);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kTyped.size());
+    AddressBook::setFactory({});
+}
+
 BENCHMARK(BM_TypeAheadPerKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopPerKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeAheadListPerKeystroke)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the time per keystroke of each and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -107,6 +125,12 @@ public:
             std::printf("per keystroke: type-ahead %.3f ms, plain loop %.3f ms, ratio %.4g\n",
                         m_times[ours], m_times[plain], m_times[ours] / m_times[plain]);
         }
+        const char* list = "BM_TypeAheadListPerKeystroke";
+        if (m_times.count(list) && m_times.count(plain) && m_times[plain] > 0) {
+            std::printf(
+                "per keystroke with the list's rows: %.3f ms, ratio to the plain loop %.4g\n",
+                m_times[list], m_times[list] / m_times[plain]);
+        }
     }
 
 private:
@@ -115,7 +139,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QTemporaryDir documents;
     Folders::setDocumentsPath(documents.path());
     benchmark::Initialize(&argc, argv);

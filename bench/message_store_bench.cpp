@@ -213,8 +213,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the shipped database is missing\n");
         return 1;
     }
-    // An empty address book: names come from the stored rows.
+    // An address book of 1,000 people, none of them among the inbox's senders: every sender's
+    // name is looked for in the whole book.
     auto book = std::make_shared<InMemoryAddressBook>();
+    for (int i = 0; i < 1000; ++i) {
+        book->addPerson(QString("Friend %1").arg(i), QString(),
+                        {{"mobile", QString("347%1").arg(i, 7, 10, QLatin1Char('0'))}});
+    }
     AddressBook::setFactory([book] { return book; });
     MirvoContact::initPrefixList();
     User::getInstance()->setUsername("bench");

@@ -3,9 +3,13 @@
 #include <QMetaObject>
 
 #include "managers/ContactManager.h"
+#include "managers/MessageManager.h"
+#include "managers/MirvoInManager.h"
+#include "managers/PushManager.h"
 #include "model/MirvoContact.h"
 #include "model/User.h"
 #include "platform/AdEnvironment.h"
+#include "platform/DeviceToken.h"
 #include "platform/Log.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ViewController.h"
@@ -81,19 +85,19 @@ void StartupServices::startAdvertising() {
 }
 
 void StartupServices::updateAppBadge() {
-    // The badge is recounted here once the received-messages manager is in.
+    MirvoInManager::updateAppBadge();
 }
 
 void StartupServices::registerForPushNotifications() {
-    // The registration runs here once the push manager is in.
+    PushManager::registerForPushNotifications();
 }
 
-void StartupServices::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray&) {
-    // Handed to the push manager once it is in.
+void StartupServices::didRegisterForRemoteNotificationsWithDeviceToken(const DeviceToken& token) {
+    PushManager::didRegisterForRemoteNotificationsWithDeviceToken(token);
 }
 
 void StartupServices::disabledPushNotificationsAlert() {
-    // Shown by the push manager once it is in.
+    PushManager::disabledPushNotificationsAlert();
 }
 
 bool StartupServices::appConfigured() {
@@ -101,7 +105,7 @@ bool StartupServices::appConfigured() {
 }
 
 void StartupServices::saveDraft() {
-    // The composer's draft is stored here once the message store has it.
+    MessageManager::saveDraft();
 }
 
 void StartupServices::clearContactCache() {

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+class DeviceToken;
 class ViewController;
 
 // Everything the application delegate calls on the rest of the program while it starts, takes
-// a notification and ends, behind one class so tests can record the order. Steps whose classes
-// are not in the program yet do nothing here.
+// a notification and ends, behind one class so tests can record the order.
 class StartupServices {
 public:
     virtual ~StartupServices();
@@ -28,7 +28,7 @@ public:
     virtual void startAdvertising();
     virtual void updateAppBadge();
     virtual void registerForPushNotifications();
-    virtual void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& token);
+    virtual void didRegisterForRemoteNotificationsWithDeviceToken(const DeviceToken& token);
     virtual void disabledPushNotificationsAlert();
     virtual bool appConfigured();
     virtual void saveDraft();

@@ -1,6 +1,8 @@
 #include "app/UrlHandover.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -18,9 +20,18 @@ UrlHandover::~UrlHandover() = default;
 
 QString UrlHandover::socketName() {
     const QByteArray folder = Folders::documentsPath().toUtf8();
-    return "mirvo-" +
-           QString::fromLatin1(
-               QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+    const QString name =
+        "url-" + QString::fromLatin1(
+                     QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+    // In the user's own runtime folder, where no other user can put a socket first.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || !QDir(runtime).mkpath("mirvo")) {
+        return "mirvo-" + name;
+    }
+    const QString own = runtime + "/mirvo";
+    QFile::setPermissions(own,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return own + "/" + name;
 }
 
 bool UrlHandover::handToRunningClient(const QString& url) {

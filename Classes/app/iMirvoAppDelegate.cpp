@@ -200,7 +200,7 @@ void iMirvoAppDelegate::refreshMirvoIn() {
 
 void iMirvoAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(PushService*,
                                                                          const DeviceToken& token) {
-    m_services->didRegisterForRemoteNotificationsWithDeviceToken(token.data());
+    m_services->didRegisterForRemoteNotificationsWithDeviceToken(token);
 }
 
 void iMirvoAppDelegate::didFailToRegisterForRemoteNotificationsWithError(PushService*,

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/ScreenshotRenderer.h"
 #include "app/UrlHandover.h"
 #include "app/iMirvoAppDelegate.h"
 #include "platform/Localizer.h"
@@ -31,14 +32,30 @@ QString launchUrl(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // `mirvo --screenshot NAME FILE.png` draws a screen offscreen and ends.
+    const bool screenshot = argc >= 4 && QString::fromLocal8Bit(argv[1]) == "--screenshot";
+    if (screenshot) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
     Localizer::installTranslators();
 
+    if (screenshot) {
+        QString error;
+        if (!ScreenshotRenderer::render(QApplication::arguments().at(2),
+                                        QApplication::arguments().at(3), &error)) {
+            std::fprintf(stderr, "mirvo --screenshot: %s\n", error.toUtf8().constData());
+            return 1;
+        }
+        return 0;
+    }
+
     const QString url = launchUrl(QApplication::arguments());
     if (UrlHandover::handToRunningClient(url)) {
-        Log::line("Mirvo is running already; the URL was handed to it");
+        Log::line(url.isEmpty() ? QString("Mirvo is running already")
+                                : QString("Mirvo is running already; the URL was handed to it"));
         return 0;
     }
 

@@ -1,5 +1,9 @@
 #include "managers/ContactManager.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -20,8 +24,42 @@ QString formattedNumberOf(const QString& value) {
     return MirvoContact::create(withoutBlanks(value))->formattedPhoneNumber();
 }
 
-// The first person (with the phone value's position) holding the formatted number.
+struct Batch {
+    int depth = 0;
+    // Formatted number to the first person holding it, made at the first look-up.
+    std::optional<QHash<QString, AddressBook::Person>> index;
+};
+
+Batch& batch() {
+    static Batch current;
+    return current;
+}
+
+QHash<QString, AddressBook::Person> bookIndex() {
+    QHash<QString, AddressBook::Person> index;
+    if (const std::shared_ptr<AddressBook> book = AddressBook::open()) {
+        for (const AddressBook::Person& person : book->allPeople()) {
+            for (const AddressBook::Phone& phone : person.phones) {
+                const QString number = formattedNumberOf(phone.value);
+                if (!index.contains(number)) {
+                    index.insert(number, person);
+                }
+            }
+        }
+    }
+    return index;
+}
+
+// The first person (in the book's order) holding the formatted number.
 std::optional<AddressBook::Person> personWithNumber(const QString& number) {
+    if (batch().depth > 0) {
+        if (!batch().index) {
+            batch().index = bookIndex();
+        }
+        const auto found = batch().index->constFind(number);
+        return found == batch().index->constEnd() ? std::nullopt
+                                                  : std::optional<AddressBook::Person>(*found);
+    }
     const std::shared_ptr<AddressBook> book = AddressBook::open();
     if (!book) {
         return std::nullopt;
@@ -41,6 +79,16 @@ void writeCacheRow(const QString& number, const QString& name) {
                        {number, name});
 }
 }  // namespace
+
+ContactManager::LookupBatch::LookupBatch() {
+    ++batch().depth;
+}
+
+ContactManager::LookupBatch::~LookupBatch() {
+    if (--batch().depth == 0) {
+        batch().index.reset();
+    }
+}
 
 QString ContactManager::contactNameInAddressBookWithNumber(const QString& number) {
     if (const MirvoContactPtr cached = searchContactInCacheWithNumber(number)) {
@@ -98,22 +146,29 @@ QList<MirvoContactPtr> ContactManager::mirvoContactList() {
     const SQLite::Rows rows = SQLite::read(
         "SELECT cp.*, car.record_id AS rid FROM contact_provider cp LEFT JOIN contact_abrecords "
         "car ON cp.phone_number = car.phone_number WHERE cp.has_mirvo = 1");
-    QList<MirvoContactPtr> list;
+    struct Keyed {
+        QString key;
+        MirvoContactPtr contact;
+    };
+    QList<Keyed> keyed;
+    keyed.reserve(rows.size());
     for (const SQLite::Row& row : rows) {
         auto contact = MirvoContact::create("+" + row.value("phone_number"));
         contact->setRecordID(intValue(row.value("rid")));
         contact->setHasMirvo(1);
         contact->setProviderID(intValue(row.value("provider_id")));
         contact->fillWithABRecordInfo();
-        // Before the first greater one: contacts that compare the same keep the rows' order.
-        qsizetype at = list.size();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (list.at(i)->compareToContact(contact) > 0) {
-                at = i;
-                break;
-            }
-        }
-        list.insert(at, contact);
+        keyed.append({contact->comparingString(), contact});
+    }
+    // Each one goes before the first greater one, so contacts that compare the same keep the
+    // rows' order: a stable sort by the text compareToContact compares.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return QString::compare(a.key, b.key, Qt::CaseInsensitive) < 0;
+    });
+    QList<MirvoContactPtr> list;
+    list.reserve(keyed.size());
+    for (const Keyed& entry : keyed) {
+        list.append(entry.contact);
     }
     return list;
 }

@@ -20,6 +20,17 @@ public:
     static constexpr char kSenderNameItalian[] = "Mirvo nuovo SMS";
     static constexpr char kSenderNameEnglish[] = "New Mirvo SMS";
 
+    // While one lives, the address book is read once and its numbers kept in an index, so
+    // that a run of look-ups (one inbox reply, the conversation list) scans it once, not once
+    // per number. Nothing else runs meanwhile, so the book cannot change underneath.
+    class LookupBatch {
+    public:
+        LookupBatch();
+        ~LookupBatch();
+        LookupBatch(const LookupBatch&) = delete;
+        LookupBatch& operator=(const LookupBatch&) = delete;
+    };
+
     // The address-book name of a formatted number (cached once found); a null text when no
     // person holds it.
     static QString contactNameInAddressBookWithNumber(const QString& number);

@@ -121,6 +121,7 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
 
 MirvoInManager::Inbox MirvoInManager::messageListFromResponse(const Response& response) {
     Inbox inbox;
+    const ContactManager::LookupBatch lookups;
     const AccountPtr account = mirvoInAccount();
     double offset = 0;
     int highest = -1;
@@ -184,6 +185,7 @@ bool MirvoInManager::saveInbox(const Inbox& inbox) {
                                             {QString(key), *value}) >= 0;
     };
     QList<int> ids;
+    const ContactManager::LookupBatch lookups;
     const bool stored = SQLite::transaction([&] {
         for (const MessagePtr& message : inbox.messages) {
             const int previousId = message->msgId();

@@ -35,5 +35,9 @@
         <source>Do not change</source>
         <translation>Do not change</translation>
     </message>
+    <message id="PictureUnreadable">
+        <source>The picture could not be read. Choose another one.</source>
+        <translation>The picture could not be read. Choose another one.</translation>
+    </message>
 </context>
 </TS>

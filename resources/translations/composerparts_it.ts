@@ -35,5 +35,9 @@
         <source>Do not change</source>
         <translation>Non cambiare</translation>
     </message>
+    <message id="PictureUnreadable">
+        <source>The picture could not be read. Choose another one.</source>
+        <translation>Non è stato possibile leggere l'immagine. Scegline un'altra.</translation>
+    </message>
 </context>
 </TS>

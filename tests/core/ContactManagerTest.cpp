@@ -247,3 +247,22 @@ TEST_F(ContactManagerTest, TheServiceSenderIsNotSavedWhenTheBookRefuses) {
         EXPECT_FALSE(ContactManager::saveContactInAddressBook(sender));
     }
 }
+
+TEST_F(ContactManagerTest, ABatchOfLookUpsReadsTheBookOnce) {
+    const int anna = m_book->addPerson("Anna", "Rossi", {{"mobile", "3331234567"}});
+    const int twin = m_book->addPerson("Second", "Holder", {{"mobile", "+39 333 1234567"}});
+    ASSERT_NE(anna, twin);
+    {
+        const ContactManager::LookupBatch batch;
+        EXPECT_TRUE(ContactManager::contactNameInAddressBookWithNumber("393330000000").isNull());
+        EXPECT_TRUE(ContactManager::contactNameInAddressBookWithNumber("393330000001").isNull());
+        // The first holder of a number, as a scan finds it.
+        EXPECT_EQ(ContactManager::contactIDInAddressBookWithNumber("393331234567"), anna);
+        EXPECT_EQ(ContactManager::contactNameInAddressBookWithNumber("393331234567"), "Anna Rossi");
+        EXPECT_EQ(m_book->scans, 1);
+    }
+    // Afterwards every look-up reads the book as it is then.
+    m_book->setPhones(anna, {});
+    EXPECT_EQ(ContactManager::contactIDInAddressBookWithNumber("393331234567"), twin);
+    EXPECT_EQ(m_book->scans, 2);
+}

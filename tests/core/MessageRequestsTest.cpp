@@ -20,6 +20,7 @@
 #include "storage/SettingsManager.h"
 #include "support/ExpectedFields.h"
 #include "support/FakeTransport.h"
+#include "support/SignedInUser.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -65,26 +66,19 @@ MessagePtr messageFor(int serviceId, const QString& optionals, int maxLength,
 class MessageRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw 1");
-        Request::setRandomSource([] { return 9u; });
-        m_transport = FakeTransport::install();
+        m_user = std::make_unique<SignedInUser>("anna", "pw 1", 9);
+        m_transport = &m_user->transport();
     }
     void TearDown() override {
-        FakeTransport::uninstall();
-        Request::setRandomSource({});
         UserDefaults::remove("AppleLanguages");
-        User::resetInstance();
+        m_user.reset();
     }
 
     const Request& last() const { return *m_transport->last().request; }
     QString lastUrl() const { return m_transport->last().url.toString(); }
 
-    std::shared_ptr<FakeTransport> m_transport;
+    std::unique_ptr<SignedInUser> m_user;
+    FakeTransport* m_transport = nullptr;
     Recorder m_recorder;
 };
 

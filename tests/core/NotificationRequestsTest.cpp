@@ -16,6 +16,7 @@
 #include "storage/SettingsManager.h"
 #include "support/ExpectedFields.h"
 #include "support/FakeTransport.h"
+#include "support/SignedInUser.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,20 +39,10 @@ const QByteArray ThreeNumbers =
 class NotificationRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw");
-        Request::setRandomSource([] { return 13u; });
-        m_transport = FakeTransport::install();
+        m_user = std::make_unique<SignedInUser>("anna", "pw", 13);
+        m_transport = &m_user->transport();
     }
-    void TearDown() override {
-        FakeTransport::uninstall();
-        Request::setRandomSource({});
-        User::resetInstance();
-    }
+    void TearDown() override { m_user.reset(); }
 
     const Request& last() const { return *m_transport->last().request; }
     static QList<ExpectedField> settingsFields(const QList<ExpectedField>& numbers,
@@ -64,7 +55,8 @@ protected:
                 {"p[1][n]", "393333333333"}, {"p[1][a]", "3"}, {"p[1][s]", "1"}};
     }
 
-    std::shared_ptr<FakeTransport> m_transport;
+    std::unique_ptr<SignedInUser> m_user;
+    FakeTransport* m_transport = nullptr;
     StatusRecorder m_recorder;
 };
 

@@ -16,6 +16,7 @@
 #include "storage/SettingsManager.h"
 #include "support/ExpectedFields.h"
 #include "support/FakeTransport.h"
+#include "support/SignedInUser.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -34,13 +35,8 @@ constexpr qint64 Now = 1'700'000'000;
 class PushManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw");
-        Request::setRandomSource([] { return 5u; });
-        m_transport = FakeTransport::install();
+        m_user = std::make_unique<SignedInUser>("anna", "pw", 5);
+        m_transport = &m_user->transport();
         PushService::setCurrent(&m_push);
         AlertPresenter::setCurrent(&m_presenter);
         Clock::setSource([this] { return QDateTime::fromSecsSinceEpoch(m_now); });
@@ -52,16 +48,15 @@ protected:
         AlertPresenter::setCurrent(nullptr);
         PushService::setCurrent(nullptr);
         Clock::setSource({});
-        FakeTransport::uninstall();
-        Request::setRandomSource({});
-        User::resetInstance();
+        m_user.reset();
     }
 
     static QString setting(const char* key) { return SettingsManager::readValueForKey(key); }
 
     FakePushService m_push;
     HeadlessAlertPresenter m_presenter;
-    std::shared_ptr<FakeTransport> m_transport;
+    std::unique_ptr<SignedInUser> m_user;
+    FakeTransport* m_transport = nullptr;
     qint64 m_now = Now;
 };
 

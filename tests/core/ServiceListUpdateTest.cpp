@@ -18,6 +18,7 @@
 #include "storage/SettingsManager.h"
 #include "support/ExpectedFields.h"
 #include "support/FakeTransport.h"
+#include "support/SignedInUser.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -44,27 +45,18 @@ const QByteArray Catalogue =
 class ServiceListUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
+        m_user = std::make_unique<SignedInUser>("anna", "pw", 3);
+        m_transport = &m_user->transport();
         SpecialNumbersManager::reset();
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw");
-        Request::setRandomSource([] { return 3u; });
-        m_transport = FakeTransport::install();
         m_book = std::make_shared<InMemoryAddressBook>();
         AddressBook::setFactory([book = m_book] { return book; });
         UserDefaults::setValue("AppleLanguages", QStringList{"en"});
     }
     void TearDown() override {
         AddressBook::setFactory({});
-        FakeTransport::uninstall();
-        Request::setRandomSource({});
         QLocale::setDefault(QLocale::c());
         UserDefaults::remove("AppleLanguages");
-        RequestManager::reset();
-        User::resetInstance();
+        m_user.reset();
     }
 
     void update(const QByteArray& reply) {
@@ -81,7 +73,8 @@ protected:
         return service ? service->optionals() : QString("(none)");
     }
 
-    std::shared_ptr<FakeTransport> m_transport;
+    std::unique_ptr<SignedInUser> m_user;
+    FakeTransport* m_transport = nullptr;
     std::shared_ptr<InMemoryAddressBook> m_book;
     RecordingUpdateDelegate m_delegate;
 };

@@ -21,6 +21,7 @@
 #include "service/Response.h"
 #include "support/ExpectedFields.h"
 #include "support/FakeTransport.h"
+#include "support/SignedInUser.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -65,14 +66,8 @@ public:
 class SmallRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw 1");
-        Request::setRandomSource([] { return 11u; });
-        m_transport = FakeTransport::install();
+        m_user = std::make_unique<SignedInUser>("anna", "pw 1", 11);
+        m_transport = &m_user->transport();
         AlertPresenter::setCurrent(&m_presenter);
     }
     void TearDown() override {
@@ -80,9 +75,7 @@ protected:
         while (m_presenter.answer(0)) {
         }
         AlertPresenter::setCurrent(nullptr);
-        FakeTransport::uninstall();
-        Request::setRandomSource({});
-        User::resetInstance();
+        m_user.reset();
     }
 
     const Request& last() const { return *m_transport->last().request; }
@@ -100,7 +93,8 @@ protected:
         ASSERT_GE(AccountManager::saveSocialService(network), 0);
     }
 
-    std::shared_ptr<FakeTransport> m_transport;
+    std::unique_ptr<SignedInUser> m_user;
+    FakeTransport* m_transport = nullptr;
     HeadlessAlertPresenter m_presenter;
     Recorder m_recorder;
 };

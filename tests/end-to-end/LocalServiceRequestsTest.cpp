@@ -104,6 +104,7 @@ TEST_F(LocalServiceRequestsTest, AnnouncesAMessageOnTheReceiversPushInlet) {
         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/mirvo";
     ASSERT_TRUE(QDir().mkpath(folder));
     QLocalServer inlet;
+    QLocalServer::removeServer(folder + "/" + Token);  // left by a run that ended badly
     ASSERT_TRUE(inlet.listen(folder + "/" + Token)) << inlet.errorString().toStdString();
     QByteArray payload;
     QObject::connect(&inlet, &QLocalServer::newConnection, [&] {

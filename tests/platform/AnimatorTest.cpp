@@ -26,7 +26,7 @@ TEST(Animator, EveryWayOfEndingIsReportedOnce) {
         bool finished;
     };
     const Case cases[] = {
-        {"runs out", [](Animation*, QWidget*) { QTest::qWait(150); }, true},
+        {"runs out", [](Animation*, QWidget*) {}, true},
         {"stopped", [](Animation* a, QWidget*) { a->stop(); }, false},
         {"finished early", [](Animation* a, QWidget*) { a->finish(); }, true},
         {"replaced",
@@ -39,7 +39,8 @@ TEST(Animator, EveryWayOfEndingIsReportedOnce) {
         Report report;
         Animation* animation = Animator::moveTo(moving, QPoint(100, 0), 40, &owner, report.done());
         c.end(animation, moving);
-        QTest::qWait(80);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return report.calls > 0; }, 3000)) << c.name;
+        QTest::qWait(60);  // and no second report
         EXPECT_EQ(report.calls, 1) << c.name;
         EXPECT_EQ(report.finished, c.finished) << c.name;
     }

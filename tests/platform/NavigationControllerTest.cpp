@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -154,6 +155,14 @@ TEST_F(NavigationTest, BackButtonTitles) {
     EXPECT_EQ(NavigationBar::backTitleFor(&titled), "Inbox");
     EXPECT_EQ(NavigationBar::backTitleFor(&untitled), "Back");
     EXPECT_EQ(NavigationBar::backTitleFor(&withBack), "Cancel");
+
+    // A name with "&" shows as it stands, not as a shortcut marker.
+    NavigationBar bar;
+    bar.resize(320, 44);
+    NavigationItem top;
+    titled.setTitle("Tom & Jerry");
+    bar.setItems(&top, &titled);
+    EXPECT_EQ(bar.backButton()->text(), "Tom && Jerry");
 }
 
 TEST_F(NavigationTest, BarItemsAndBackButtonAct) {
@@ -185,6 +194,16 @@ TEST_F(NavigationTest, BarItemsAndBackButtonAct) {
     EXPECT_EQ(bar->leftButton()->text(), "Edit");
     top->navigationItem()->setLeftBarButtonItem(nullptr);
     ASSERT_TRUE(bar->backButton()->isVisible());
+    // A screen that waits shows a spinner in place of its title.
+    auto* spinner = new ActivityIndicator;
+    spinner->startAnimating();
+    top->navigationItem()->setTitleView(spinner);
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_FALSE(bar->titleLabel()->isVisible());
+    EXPECT_NEAR(spinner->geometry().center().x(), bar->width() / 2, 2);
+    TestSupport::saveScreenshot(&window, "navigation-spinner");
+    top->navigationItem()->setTitleView(nullptr);
+    EXPECT_TRUE(bar->titleLabel()->isVisible());
     step([&] { QTest::mouseClick(bar->backButton(), Qt::LeftButton); });
     EXPECT_EQ(nav->viewControllers().size(), 1);
     TestSupport::saveScreenshot(&window, "navigation-root");
@@ -199,7 +218,8 @@ TEST(Timers, OwnerGoneMeansNoFire) {
     QTimer* cancelled = Timers::singleShot(10, kept, [&] { fired += 100; });
     delete owner;
     delete cancelled;
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 10; }, 3000));
+    QTest::qWait(40);
     EXPECT_EQ(fired, 10);
     delete kept;
 }

@@ -68,6 +68,7 @@ protected:
         presenter.setAnswerAtOnce(0);
         while (presenter.answer(0)) {
         }
+        TestSupport::settle();  // answers reach the queue on the next turn
         AlertPresenter::setCurrent(nullptr);
     }
 

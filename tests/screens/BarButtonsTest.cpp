@@ -46,7 +46,7 @@ TEST(MirvoBarButton, OverlayBetweenPressAndReleaseActionOnlyWithATarget) {
         EXPECT_TRUE(button.isOverlayShown()) << c.name;
         EXPECT_EQ(button.overlay()->geometry(), button.rect()) << c.name;
         if (c.cancel) {
-            button.touchesCancelled();
+            button.cancelTouches();
             QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(30, 20));
         } else {
             // Sent wherever the button is released, as a lifted finger does.
@@ -81,7 +81,7 @@ TEST(MirvoBackButton, DelegateHearsTheReleaseNotTheCancel) {
     EXPECT_FALSE(button.overlay()->isVisible());
 
     button.setDelegate(&listener);
-    button.touchesBegan();
+    button.touchesBegan(Touch{});
     button.touchesCancelled();
     EXPECT_FALSE(button.overlay()->isVisible());
     EXPECT_TRUE(listener.touched.isEmpty());
@@ -110,7 +110,7 @@ TEST(MirvoBackButton, PicturesOfTheButtonsAndAStyledTextBox) {
     back->label()->setText("Back");
     auto* pressed = new MirvoBackButton(QRect(100, 10, 80, 34), &board);
     pressed->label()->setText("Indietro");
-    pressed->touchesBegan();
+    pressed->touchesBegan(Touch{});
     const QStringList images = {"bbInvite.png", "bbAccount.png", "bbSettings.png"};
     const QStringList captions = {"Invite", "Account", "Settings"};
     for (int i = 0; i < images.size(); ++i) {

@@ -1,11 +1,16 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include "model/Message.h"
 #include "platform/ui/StyledView.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/TextViewDelegate.h"
 #include "screens/messaging/ComposerTextBox.h"
 #include "support/Screenshot.h"
 
@@ -27,7 +32,7 @@ struct Screen {
         counterView->hide();
         counter = new QLabel(counterView);
         counter->resize(40, 20);
-        textView = new QTextEdit(bar);
+        textView = new TextView(bar);
         textView->setGeometry(40, 1, 240, 38);
         ComposerTextBox::Policy policy;
         policy.specialCharacters = messageScreen ? Message::specialCharacters() : QStringList();
@@ -50,7 +55,7 @@ struct Screen {
     QWidget* bar;
     QWidget* counterView;
     QLabel* counter;
-    QTextEdit* textView;
+    TextView* textView;
     ComposerTextBox* box;
 };
 }  // namespace
@@ -66,7 +71,7 @@ TEST(ComposerTextBoxTest, CounterAndEditCheck) {
     EXPECT_TRUE(s.box->counterRed());
     EXPECT_EQ(s.box->shouldChangeText(9, 0, "a"), Edit::Accept);
     EXPECT_FALSE(s.box->counterRed());
-    EXPECT_EQ(s.box->shouldChangeText(9, 0, "\n"), Edit::Send);
+    EXPECT_EQ(s.box->shouldChangeText(TextRange{9, 0}, "\n"), Edit::Send);
     s.setText("1234567890");
     EXPECT_EQ(s.counter->text(), "0");
     EXPECT_EQ(s.box->leftChars(), 0);
@@ -98,6 +103,7 @@ TEST(ComposerTextBoxTest, TheBoxGrowsWithTheTextAndTheContentGivesWay) {
 
     s.setText("One line");
     EXPECT_EQ(s.box->box()->height(), 30);
+    EXPECT_FALSE(s.textView->isScrollEnabled());
     EXPECT_EQ(s.bar->geometry(), QRect(0, 396, 320, 40));
     EXPECT_FALSE(s.box->scrolling());
 
@@ -114,6 +120,7 @@ TEST(ComposerTextBoxTest, TheBoxGrowsWithTheTextAndTheContentGivesWay) {
 
     s.setText("1\n2\n3\n4\n5\n6\n7\n8\n9");
     EXPECT_TRUE(s.box->scrolling());
+    EXPECT_TRUE(s.textView->isScrollEnabled());
     EXPECT_EQ(s.textView->geometry(), QRect(33, 5, 240, 100));
     EXPECT_EQ(s.box->box()->height(), 100);
     s.box->setMaxTVHeight(70);  // turned to landscape
@@ -142,4 +149,52 @@ TEST(ComposerTextBoxTest, ATenThousandCharacterPasteIsCheckedInOneStep) {
     s.setText(paste);  // put in by the screen, then shortened by the user
     EXPECT_EQ(s.counter->text(), "");
     EXPECT_EQ(s.box->shouldChangeText(0, 9990, ""), Edit::Accept);
+}
+
+namespace {
+// What a message screen does with its text view's callbacks.
+class ForwardingScreen : public QObject, public TextViewDelegate {
+public:
+    bool shouldChangeTextInRange(TextView* view, const TextRange& range,
+                                 const QString& text) override {
+        const Edit edit = box->shouldChangeText(range, text);
+        if (edit == Edit::Send) {
+            ++sends;
+        }
+        return edit == Edit::Accept;
+    }
+    void textViewDidChange(TextView* view) override { box->textViewDidChange(); }
+
+    ComposerTextBox* box = nullptr;
+    int sends = 0;
+};
+}  // namespace
+
+TEST(ComposerTextBoxTest, TypingIntoTheTextViewGoesThroughTheCheck) {
+    Screen s;
+    ForwardingScreen forwarding;
+    forwarding.box = s.box;
+    s.textView->setDelegate(&forwarding);
+    s.box->setMaxLength(5);
+    s.textView->setFocus();
+    QTest::keyClicks(s.textView, "abcd");
+    QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, "€");
+    QApplication::sendEvent(s.textView, &euro);
+    EXPECT_EQ(s.textView->text(), "abcd");
+    EXPECT_TRUE(s.box->counterRed());
+    QTest::keyClicks(s.textView, "e");
+    EXPECT_EQ(s.textView->text(), "abcde");
+    EXPECT_EQ(s.counter->text(), "0");
+    QTest::keyClick(s.textView, Qt::Key_Return);
+    EXPECT_EQ(s.textView->text(), "abcde");
+    EXPECT_EQ(forwarding.sends, 1);
+
+    // Over the maximum after an account change: the user can still shorten it key by key.
+    s.box->setMaxLength(3);
+    EXPECT_EQ(s.counter->text(), "");
+    s.textView->moveCursor(QTextCursor::End);
+    QTest::keyClick(s.textView, Qt::Key_Backspace);
+    EXPECT_EQ(s.textView->text(), "abcd");
+    QTest::keyClicks(s.textView, "x");
+    EXPECT_EQ(s.textView->text(), "abcd");
 }

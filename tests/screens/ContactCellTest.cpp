@@ -35,7 +35,12 @@ public:
     void forceUpdateAccount(const AccountPtr& account) override {
         calls.append("forceUpdateAccount");
     }
-    void accountRowReloaded() override { ++rowReloads; }
+    void accountRowReloaded() override {
+        ++rowReloads;
+        if (reloadFromInside) {
+            table->reloadTable();  // asked for during the reload
+        }
+    }
     ViewController* composerController() override { return &screen; }
 
     ViewController screen;
@@ -43,6 +48,7 @@ public:
     QStringList calls;
     QList<int> statuses;
     int rowReloads = 0;
+    bool reloadFromInside = false;
 };
 
 class ContactCellTest : public ::testing::Test {
@@ -287,4 +293,49 @@ TEST(RecipientRulesTest, HeightsAndTheTypeAheadFrame) {
     EXPECT_EQ(RecipientRules::typeAheadFrame(95, true), QRectF(0, 95, 480, 20));
     EXPECT_EQ(RecipientRules::typeAheadFrame(145, true), QRectF(0, 145, 480, 0));  // never below 0
     EXPECT_EQ(RecipientRules::typeAheadFrame(215, false), QRectF(0, 215, 320, 0));
+}
+
+TEST_F(ContactCellTest, AReloadAskedForDuringAReloadIsSkipped) {
+    composer.reloadFromInside = true;
+    const int before = table.reloadCount();
+    table.reloadTable();
+    EXPECT_EQ(table.reloadCount(), before + 1);
+    EXPECT_FALSE(table.reloadingTable());
+    table.reloadTable();  // and the next one runs
+    EXPECT_EQ(table.reloadCount(), before + 2);
+
+    // Typing keeps the keyboard in the field across the reloads an addition makes.
+    composer.reloadFromInside = false;
+    type("3331234567");
+    row()->addContactFromTextField();
+    EXPECT_TRUE(row()->phoneNumberTf()->hasFocus());
+    EXPECT_EQ(receivers().size(), 1);
+}
+
+TEST(ContactSearchListTest, ManyMatchesComeAPageAtATimeAsTheListScrolls) {
+    auto book = std::make_shared<InMemoryAddressBook>();
+    for (int i = 0; i < 100; ++i) {
+        book->addPerson("Marco", QString("Rossi%1").arg(i),
+                        {{"mobile", QString("33312%1").arg(10000 + i)}});
+    }
+    AddressBook::setFactory([book] { return book; });
+    ContactSearchList list;
+    list.tableView()->resize(320, 141);
+    list.tableView()->show();
+    list.searchContactWithName("mar");
+    EXPECT_EQ(list.contactList().size(), 100);
+    EXPECT_EQ(list.shownRows(), ContactSearchList::kRowsPerPage);
+    EXPECT_EQ(list.tableView()->numberOfRowsInSection(0), ContactSearchList::kRowsPerPage);
+
+    list.tableView()->setContentOffset(
+        QPointF(0, ContactSearchList::kRowsPerPage * ContactSearchCell::kRowHeight - 141));
+    EXPECT_EQ(list.shownRows(), 2 * ContactSearchList::kRowsPerPage);
+    list.tableView()->setContentOffset(QPointF(0, 100 * ContactSearchCell::kRowHeight));
+    list.tableView()->setContentOffset(QPointF(0, 100 * ContactSearchCell::kRowHeight));
+    EXPECT_EQ(list.shownRows(), 100);
+
+    list.searchContactWithName("marco rossi9");  // a new text starts at the top again
+    EXPECT_EQ(list.contactList().size(), 11);
+    EXPECT_EQ(list.shownRows(), 11);
+    AddressBook::setFactory({});
 }

@@ -62,6 +62,14 @@ std::string creditText(long long hundredths) {
     return std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
+size_t characters(std::string_view text) {
+    size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
 std::optional<int> decimal(const std::string* text) {
     if (!text || text->empty() || text->size() > 9 ||
         text->find_first_not_of("0123456789") != std::string::npos) {

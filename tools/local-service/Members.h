@@ -25,6 +25,9 @@ std::optional<UserRecord> withNumber(ServiceDatabase& database, std::string_view
 std::optional<long long> hundredths(std::string_view credit);
 // Hundredths as "10.50".
 std::string creditText(long long hundredths);
+// The characters of a UTF-8 text (code points): never more than the client counts in UTF-16
+// units, so a text the client cut to a length fits it here.
+size_t characters(std::string_view text);
 // A whole decimal number of up to nine digits, or nothing.
 std::optional<int> decimal(const std::string* text);
 bool setCredit(ServiceDatabase& database, const std::string& name, long long hundredths);

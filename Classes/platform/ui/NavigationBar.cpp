@@ -33,6 +33,13 @@ const char kBackStyle[] =
     " stop:1 rgb(80, 105, 140)); }"
     "QPushButton:pressed { background: rgb(60, 80, 110); }";
 constexpr int kMaxButtonText = 84;
+
+// A button shows its title as it stands (a contact's name can hold "&"), shortened to fit.
+QString buttonText(const QPushButton* button, const QString& title) {
+    return button->fontMetrics()
+        .elidedText(title, Qt::ElideRight, kMaxButtonText)
+        .replace('&', "&&");
+}
 }  // namespace
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
@@ -120,9 +127,7 @@ void NavigationBar::showItem(QPushButton* button, BarButtonItem* item) {
     button->setIcon(icon);
     button->setIconSize(QSize(20, 20));
     button->ensurePolished();
-    button->setText(icon.isNull()
-                        ? button->fontMetrics().elidedText(title, Qt::ElideRight, kMaxButtonText)
-                        : QString());
+    button->setText(icon.isNull() ? buttonText(button, title) : QString());
     button->setStyleSheet(item->style() == BarButtonItem::StyleDone    ? kDoneStyle
                           : item->style() == BarButtonItem::StylePlain ? kPlainStyle
                                                                        : kButtonStyle);
@@ -147,7 +152,7 @@ void NavigationBar::refresh() {
     const QString backTitle = backTitleFor(m_previous);
     m_back->ensurePolished();
     m_back->setToolTip(backTitle);
-    m_back->setText(m_back->fontMetrics().elidedText(backTitle, Qt::ElideRight, kMaxButtonText));
+    m_back->setText(buttonText(m_back, backTitle));
     m_back->setVisible(back);
     showItem(m_left, left);
     showItem(m_right, m_top->rightBarButtonItem());

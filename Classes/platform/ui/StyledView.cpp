@@ -25,7 +25,7 @@ QRectF shapeArea(const QList<ViewStyle>& styles, const QRectF& rect) {
 }
 }  // namespace
 
-StyledView::StyledView(QWidget* parent) : QWidget(parent) {}
+StyledView::StyledView(QWidget* parent) : TouchView(parent) {}
 
 void StyledView::setStyles(const QList<ViewStyle>& styles) {
     m_styles = styles;

@@ -2,13 +2,13 @@
 
 #include <QList>
 #include <QPainterPath>
-#include <QWidget>
 
+#include "platform/ui/TouchView.h"
 #include "platform/ui/ViewStyle.h"
 
 // A view that paints an ordered chain of styles over its bounds: a shape, then what fills,
 // shades and outlines it, in the order given. Without a shape the bounds are a plain rectangle.
-class StyledView : public QWidget {
+class StyledView : public TouchView {
     Q_OBJECT
 public:
     explicit StyledView(QWidget* parent = nullptr);

@@ -49,8 +49,8 @@ void ComposerAccountSwitch::hideAccountPicker() {
     }
     m_accountPickerOn = false;
     updateAccount(accountPicker()->selectedAccount());
+    // A new account has set the maximum and the counter already.
     m_host->hideOverlay(kFadeSeconds);
-    m_host->setCurrentMaxLength(m_currentMaxLength);
     m_host->reloadTable();
     m_host->autoFirstResponder();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/StyledView.h"
+#include "platform/ui/TextView.h"
 
 namespace {
 // The inner margin of the text: one line stays within the single-line height, a second one
@@ -122,6 +123,9 @@ void ComposerTextBox::textViewDidChange() {
     m_scrolling = result.scrolling;
     m_textView->setVerticalScrollBarPolicy(m_scrolling ? Qt::ScrollBarAsNeeded
                                                        : Qt::ScrollBarAlwaysOff);
+    if (auto* view = qobject_cast<TextView*>(m_textView.data())) {
+        view->setScrollEnabled(m_scrolling);
+    }
     m_textView->setGeometry(result.textView.toRect());
     scrollViewDidScroll();
     m_box->setGeometry(result.box.toRect());

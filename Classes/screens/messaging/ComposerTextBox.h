@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include "platform/ui/TextRange.h"
 #include "screens/messaging/ComposerGrowth.h"
 #include "screens/messaging/ComposerTextRules.h"
 
@@ -33,6 +34,7 @@ public:
                     const Policy& policy, QObject* parent = nullptr);
 
     StyledView* box() const { return m_box; }
+    const Policy& policy() const { return m_policy; }
     QTextEdit* textView() const { return m_textView; }
 
     void setMaxLength(int maxLength);
@@ -48,6 +50,9 @@ public:
     // Refuse when the edit makes the counted text longer than the maximum (the counter turns
     // red), else Accept (the counter turns white).
     ComposerTextRules::Edit shouldChangeText(int location, int length, const QString& replacement);
+    ComposerTextRules::Edit shouldChangeText(const TextRange& range, const QString& replacement) {
+        return shouldChangeText(range.location, range.length, replacement);
+    }
     // The growth step; emits contentGaveWay with how much the bar grew.
     void textViewDidChange();
     // Keeps a text that fits from scrolling.

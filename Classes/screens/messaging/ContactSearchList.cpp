@@ -1,5 +1,7 @@
 #include "screens/messaging/ContactSearchList.h"
 
+#include <algorithm>
+
 #include "screens/messaging/ContactCell.h"
 #include "screens/messaging/ContactSearchCell.h"
 #include "screens/messaging/TypeAheadSearch.h"
@@ -34,11 +36,26 @@ void ContactSearchList::searchContactWithName(const QString& name) {
     if (m_addressBook) {
         m_contactList = TypeAheadSearch::contactsMatching(*m_addressBook, name);
     }
+    m_shownRows = std::min<int>(kRowsPerPage, int(m_contactList.size()));
     m_tableView->reloadData();
+    m_tableView->setContentOffset(QPointF(0, 0));
 }
 
 int ContactSearchList::numberOfRowsInSection(TableView* tableView, int section) {
-    return int(m_contactList.size());
+    return m_shownRows;
+}
+
+void ContactSearchList::scrollViewDidScroll(ScrollView* scrollView) {
+    if (m_shownRows >= m_contactList.size()) {
+        return;
+    }
+    const qreal bottom = scrollView->contentOffset().y() + scrollView->height();
+    if (bottom >= m_shownRows * ContactSearchCell::kRowHeight - ContactSearchCell::kRowHeight) {
+        const QPointF offset = scrollView->contentOffset();
+        m_shownRows = std::min<int>(m_shownRows + kRowsPerPage, int(m_contactList.size()));
+        m_tableView->reloadData();
+        m_tableView->setContentOffset(offset);
+    }
 }
 
 TableViewCell* ContactSearchList::cellForRowAtIndexPath(TableView* tableView,

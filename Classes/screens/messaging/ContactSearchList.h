@@ -33,10 +33,18 @@ public:
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, const IndexPath& path) override;
     qreal heightForRowAtIndexPath(TableView* tableView, const IndexPath& path) override;
     void didSelectRowAtIndexPath(TableView* tableView, const IndexPath& path) override;
+    // Near the end of the rows shown, the next page of rows is added.
+    void scrollViewDidScroll(ScrollView* scrollView) override;
+
+    // Rows are shown a page at a time: a keystroke that matches thousands of numbers lays out
+    // only the first page, and scrolling brings the rest.
+    static constexpr int kRowsPerPage = 40;
+    int shownRows() const { return m_shownRows; }
 
 private:
     QList<MirvoContactPtr> m_contactList;
     std::shared_ptr<AddressBook> m_addressBook;
     ContactCell* m_parentController = nullptr;
+    int m_shownRows = 0;
     QPointer<TableView> m_tableView;
 };

@@ -1,14 +1,10 @@
 #include "screens/messaging/MessageComposer.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "managers/AccountManager.h"
 #include "managers/AlertManager.h"
 #include "managers/MessageManager.h"
 #include "model/MessageType.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Timers.h"
 #include "screens/messaging/ComposerBatch.h"
 #include "screens/messaging/ComposerDraft.h"
@@ -16,7 +12,6 @@
 #include "screens/messaging/ComposerRequestRelay.h"
 #include "screens/messaging/ComposerSendChecks.h"
 #include "screens/messaging/ComposerTextRules.h"
-#include "screens/messaging/OverlayTransition.h"
 
 namespace {
 constexpr int kAutosendDelayMs = 800;
@@ -31,7 +26,12 @@ MessageComposer::MessageComposer(const QString& nibName, QObject* parent)
       }),
       m_popupTexts([](int code) { return MessageManager::viralPopupTextForCode(code); }) {}
 
-MessageComposer::~MessageComposer() = default;
+MessageComposer::~MessageComposer() {
+    // The view goes after this part of the screen, and its focus change must not reach it.
+    if (PhoneWindow* window = PhoneWindow::instance()) {
+        disconnect(window, nullptr, this, nullptr);
+    }
+}
 
 MessagePtr MessageComposer::draftMessage() {
     return ComposerDraft::draftMessage();
@@ -53,18 +53,6 @@ void MessageComposer::setAutosend(bool autosend) {
 }
 
 void MessageComposer::viewDidLoad() {
-    setTitle(qtTrId("Compose"));
-    navigationItem()->setLeftBarButtonItem(
-        new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
-    auto* deleteItem = new BarButtonItem(qtTrId("Delete"), BarButtonItem::StyleBordered, this);
-    connect(deleteItem, &BarButtonItem::triggered, this, [this] { deleteMessageContent(); });
-    navigationItem()->setRightBarButtonItem(deleteItem);
-    connect(navigationItem()->leftBarButtonItem(), &BarButtonItem::triggered, this, [this] {
-        if (navigationController()) {
-            navigationController()->popToRootViewControllerAnimated(true);
-        }
-    });
-
     if (!m_msg) {
         m_msg = draftMessage();
         if (!m_msg) {
@@ -73,20 +61,7 @@ void MessageComposer::viewDidLoad() {
             m_specialNumberStatus = ComposerSendChecks::specialNumberStatusFor(m_msg->receivers());
         }
     }
-
-    // The overlay container holds the sending overlay over the whole screen.
-    m_transitionView = new QWidget(view());
-    m_transitionView->setObjectName("transitionView");
-    m_transitionView->setStyleSheet("#transitionView { background: rgba(0, 0, 0, 150); }");
-    m_transition = new OverlayTransition(m_transitionView, this);
-    m_loadingView = new QWidget;
-    auto* layout = new QVBoxLayout(m_loadingView);
-    m_sendingLbl = new QLabel(m_loadingView);
-    m_sendingLbl->setTextFormat(Qt::PlainText);
-    m_sendingLbl->setAlignment(Qt::AlignCenter);
-    m_sendingLbl->setStyleSheet("color: white; font-weight: bold;");
-    layout->addWidget(m_sendingLbl);
-
+    buildView();
     if (m_autosend) {
         Timers::singleShot(kAutosendDelayMs, this, [this] {
             // The checks run here too: a message from another application is held to them.
@@ -97,21 +72,9 @@ void MessageComposer::viewDidLoad() {
     }
 }
 
-void MessageComposer::viewWillAppear(bool) {
-    m_batch->composerWillAppear();
-}
-
-QString MessageComposer::messageText() const {
-    return m_msg ? m_msg->content() : QString();
-}
-
 int MessageComposer::currentMaxLength() const {
     const AccountPtr account = m_msg ? m_msg->account() : nullptr;
     return account && account->service() ? account->service()->maxLength() : 0;
-}
-
-void MessageComposer::updateSpecialNumberStatus(int status) {
-    m_specialNumberStatus = status;
 }
 
 void MessageComposer::deleteMessageContent() {
@@ -119,13 +82,9 @@ void MessageComposer::deleteMessageContent() {
         return;
     }
     resetMessage();
-    m_msg->removePicture();
-}
-
-void MessageComposer::resetMessage() {
-    m_msg->reset();
-    updateSpecialNumberStatus(0);
-    m_edited = false;
+    removePicture();
+    setMessageText(QString());
+    autoFirstResponder();
 }
 
 bool MessageComposer::prepareSend() {

@@ -10,14 +10,26 @@
 #include "managers/MessageSendingDelegate.h"
 #include "model/Message.h"
 #include "platform/ActionSheetDelegate.h"
+#include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/ViewController.h"
+#include "screens/messaging/AccountOverlayOwner.h"
+#include "screens/messaging/AccountSwitchHost.h"
 #include "screens/messaging/ComposerBatchDelegate.h"
+#include "screens/messaging/ComposerTableOwner.h"
 #include "screens/messaging/MessageComposerInput.h"
+#include "screens/messaging/PictureAttachmentHost.h"
 #include "service/ResponseCode.h"
 
 class CaptchaView;
+class BarButtonItem;
+class ComposerAccountSwitch;
 class ComposerBatch;
 class ComposerInvitation;
+class ComposerTextBox;
+class MessageComposerTable;
+class PictureAttachment;
+class QPushButton;
+class TextView;
 class ComposerRequestRelay;
 class OverlayTransition;
 class QLabel;
@@ -25,13 +37,19 @@ class Request;
 class Response;
 
 // The new-message screen: it edits one message, which is also the default draft, and sends it
-// recipient by recipient. The sending side lives in MessageComposerSending.cpp.
+// recipient by recipient. The screen's widgets live in MessageComposerView.cpp, the sending side
+// in MessageComposerSending.cpp.
 class MessageComposer : public ViewController,
                         public MessageComposerInput,
                         public ComposerBatchDelegate,
                         public MessageSendingDelegate,
                         public AlertDelegate,
-                        public ActionSheetDelegate {
+                        public ActionSheetDelegate,
+                        public ComposerTableOwner,
+                        public AccountSwitchHost,
+                        public AccountOverlayOwner,
+                        public TextViewDelegate,
+                        public PictureAttachmentHost {
     Q_OBJECT
 public:
     // Sends one message to its first recipient; its results go to the relay. The message
@@ -51,7 +69,7 @@ public:
     // MessageComposerInput
     void setMsg(const MessagePtr& message) override;
     void setAutosend(bool autosend) override;
-    MessagePtr msg() const { return m_msg; }
+    MessagePtr msg() const override { return m_msg; }
     bool autosend() const { return m_autosend; }
 
     void setSender(Sender sender) { m_sender = std::move(sender); }
@@ -60,14 +78,17 @@ public:
     ComposerBatch* batch() const { return m_batch; }
 
     // The send request: the checks, the signature question, then the batch.
-    void sendMessage();
+    void sendMessage() override;
     void startSending();
     void cancelSending();
     void retrySend();
-    bool isSending() const;
+    bool isSending() const override;
+    // The send button: Cancel while a batch runs, else the send request.
+    void sendButtonTouched();
 
-    void setEdited(bool edited) { m_edited = edited; }
-    void updateSpecialNumberStatus(int status);
+    void setEdited(bool edited) override { m_edited = edited; }
+    bool edited() const { return m_edited; }
+    void updateSpecialNumberStatus(int status) override;
     int specialNumberStatus() const { return m_specialNumberStatus; }
     // The maximum length of the message account's service, which the signature must fit.
     int currentMaxLength() const;
@@ -92,6 +113,56 @@ public:
     void responseToAddSignatureQuestion(int index);
 
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    bool shouldAutorotateToInterfaceOrientation(int orientation) override;
+    void didRotateFromInterfaceOrientation(int fromOrientation) override;
+
+    // ComposerTableOwner
+    void giveFocusToTextArea() override;
+    void showAccounts() override;
+    void updateCounterValue() override;
+    void forceUpdateAccount(const AccountPtr& account) override;
+    void autoFirstResponder() override;
+    void accountRowReloaded() override;
+    ViewController* composerController() override { return this; }
+
+    // AccountSwitchHost
+    QString messageText() const override;
+    void setMessageText(const QString& text) override;
+    void setCurrentMaxLength(int maxLength) override;
+    void removePicture() override;
+    void dismissKeyboard() override;
+    void reloadTable() override;
+    void setSelectItemShown(bool shown) override;
+    bool isLandscape() const override;
+    void showInOverlay(QWidget* view, double seconds) override;
+    void hideOverlay(double seconds) override;
+    QObject* questionView() override;
+
+    // AccountOverlayOwner
+    void hideAccountPicker() override;
+
+    // TextViewDelegate
+    bool shouldChangeTextInRange(TextView* textView, const TextRange& range,
+                                 const QString& text) override;
+    void textViewDidChange(TextView* textView) override;
+
+    // PictureAttachmentHost: a picture goes only with the standard service.
+    bool pictureAllowed() const override;
+    void dismissKeyboardForPicture() override { dismissKeyboard(); }
+    void takePictureCancelled() override { autoFirstResponder(); }
+    void imagePickerCancelled() override { autoFirstResponder(); }
+    void setPicture(const QImage& picture) override;
+    QImage picture() const override;
+    void picturePicked() override;
+    ViewController* pictureController() override { return this; }
+    void showImagePicker();
+
+    TextView* textView() const { return m_msgTv; }
+    QPushButton* pictureButton() const { return m_pictureBtn; }
+    QPushButton* sendButton() const { return m_sendBtn; }
+    MessageComposerTable* table() const { return m_table; }
 
     // ComposerBatchDelegate
     void sendToRecipient(const ContactPtr& recipient) override;
@@ -118,8 +189,8 @@ protected:
 private:
     // The checks, the default account and the service id of the send; false after a warning.
     bool prepareSend();
-    // The text the user typed; the message's own content until the text box holds it.
-    QString messageText() const;
+    void buildView();
+    void layoutView();
     void resetMessage();
     void queueNotice(const QString& title, const QString& text, int type);
 
@@ -144,6 +215,18 @@ private:
     // Made on the first captcha and reused, so it is never on the stack twice.
     QPointer<CaptchaView> m_captchaView;
 
+    MessageComposerTable* m_table = nullptr;
+    ComposerAccountSwitch* m_accountSwitch = nullptr;
+    ComposerTextBox* m_textBox = nullptr;
+    TextView* m_msgTv = nullptr;
+    QWidget* m_tvView = nullptr;
+    QWidget* m_counterView = nullptr;
+    QLabel* m_counterLbl = nullptr;
+    QPushButton* m_sendBtn = nullptr;
+    QPushButton* m_pictureBtn = nullptr;
+    PictureAttachment* m_pictureAttachment = nullptr;
+    BarButtonItem* m_deleteBtn = nullptr;
+    BarButtonItem* m_selectAccountBtn = nullptr;
     QWidget* m_transitionView = nullptr;
     OverlayTransition* m_transition = nullptr;
     QWidget* m_loadingView = nullptr;

@@ -1,6 +1,7 @@
 // The sending side of the composer: the batch's callbacks, the outcome texts, the notices and
 // the invitation question.
 #include <QLabel>
+#include <QPushButton>
 
 #include "managers/AccountManager.h"
 #include "managers/AlertManager.h"
@@ -116,6 +117,9 @@ void MessageComposer::sendingChanged(bool sending) {
     if (sending && !m_workBegun) {
         m_workBegun = true;
         beginWork();
+    }
+    if (m_sendBtn) {
+        m_sendBtn->setText(sending ? qtTrId("Cancel") : qtTrId("Send"));
     }
     m_sendingText = sending ? qtTrId("PreSend") : QString();
     if (m_sendingLbl) {

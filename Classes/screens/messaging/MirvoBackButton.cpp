@@ -1,7 +1,5 @@
 #include "screens/messaging/MirvoBackButton.h"
 
-#include <QMouseEvent>
-
 #include "platform/ui/MirvoFonts.h"
 
 namespace {
@@ -49,14 +47,12 @@ void MirvoBackButton::setLabel(QLabel* label) {
     m_label = label;
 }
 
-void MirvoBackButton::touchesBegan() {
-    m_pressed = true;
+void MirvoBackButton::touchesBegan(const Touch&) {
     m_overlay->show();
     m_overlay->raise();
 }
 
-void MirvoBackButton::touchesEnded() {
-    m_pressed = false;
+void MirvoBackButton::touchesEnded(const Touch&) {
     m_overlay->hide();
     if (MirvoBackButtonDelegate* delegate = m_delegate.get()) {
         delegate->buttonTouched(this);
@@ -64,25 +60,5 @@ void MirvoBackButton::touchesEnded() {
 }
 
 void MirvoBackButton::touchesCancelled() {
-    m_pressed = false;
     m_overlay->hide();
-}
-
-void MirvoBackButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        touchesBegan();
-    }
-}
-
-void MirvoBackButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_pressed) {
-        touchesEnded();
-    }
-}
-
-void MirvoBackButton::hideEvent(QHideEvent* event) {
-    if (m_pressed) {
-        touchesCancelled();
-    }
-    StyledView::hideEvent(event);
 }

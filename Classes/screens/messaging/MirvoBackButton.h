@@ -19,19 +19,12 @@ public:
     void setDelegate(MirvoBackButtonDelegate* delegate) { m_delegate = delegate; }
     StyledView* overlay() const { return m_overlay; }
 
-    // Touches, from the mouse: a press begins, a release (wherever it is) ends.
-    void touchesBegan();
-    void touchesEnded();
-    void touchesCancelled();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void touchesBegan(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled() override;
 
 private:
     QLabel* m_label = nullptr;
     StyledView* m_overlay = nullptr;
     DelegateRef<MirvoBackButtonDelegate> m_delegate;
-    bool m_pressed = false;
 };

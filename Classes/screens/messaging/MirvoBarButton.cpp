@@ -1,7 +1,5 @@
 #include "screens/messaging/MirvoBarButton.h"
 
-#include <QMouseEvent>
-
 #include "platform/ui/MirvoFonts.h"
 
 namespace {
@@ -14,7 +12,7 @@ QWidget* shade(QWidget* parent, int alpha) {
 }
 }  // namespace
 
-MirvoBarButton::MirvoBarButton(const QRect& frame, QWidget* parent) : QWidget(parent) {
+MirvoBarButton::MirvoBarButton(const QRect& frame, QWidget* parent) : TouchView(parent) {
     setGeometry(frame);
     captionColor();
 }
@@ -63,8 +61,7 @@ void MirvoBarButton::setBackgroundImage(ImageView* image) {
     m_backgroundImage = image;
 }
 
-void MirvoBarButton::touchesBegan() {
-    m_pressed = true;
+void MirvoBarButton::touchesBegan(const Touch&) {
     if (m_overlay == nullptr) {
         m_overlay = shade(this, 77);
     }
@@ -74,13 +71,12 @@ void MirvoBarButton::touchesBegan() {
 }
 
 void MirvoBarButton::removeOverlay() {
-    m_pressed = false;
     if (m_overlay != nullptr) {
         m_overlay->hide();
     }
 }
 
-void MirvoBarButton::touchesEnded() {
+void MirvoBarButton::touchesEnded(const Touch&) {
     removeOverlay();
     if (m_target != nullptr && m_action) {
         m_action();
@@ -89,23 +85,4 @@ void MirvoBarButton::touchesEnded() {
 
 void MirvoBarButton::touchesCancelled() {
     removeOverlay();
-}
-
-void MirvoBarButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        touchesBegan();
-    }
-}
-
-void MirvoBarButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_pressed) {
-        touchesEnded();
-    }
-}
-
-void MirvoBarButton::hideEvent(QHideEvent* event) {
-    if (m_pressed) {
-        touchesCancelled();
-    }
-    QWidget::hideEvent(event);
 }

@@ -2,15 +2,15 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TouchView.h"
 
 // A button of the main screen's bottom bar, 60 x 48: an image with a small caption under it on
 // a dark translucent ground, darker while pressed; the action goes to its target on release.
-class MirvoBarButton : public QWidget {
+class MirvoBarButton : public TouchView {
     Q_OBJECT
 public:
     static constexpr int kWidth = 60;
@@ -32,15 +32,9 @@ public:
     QWidget* overlay() const { return m_overlay; }
     bool isOverlayShown() const { return m_overlay != nullptr && m_overlay->isVisible(); }
 
-    // Touches, from the mouse: a press begins, a release (wherever it is) ends.
-    void touchesBegan();
-    void touchesEnded();
-    void touchesCancelled();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void touchesBegan(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled() override;
 
 private:
     void removeOverlay();
@@ -51,5 +45,4 @@ private:
     QPointer<QObject> m_target;
     std::function<void()> m_action;
     QWidget* m_overlay = nullptr;
-    bool m_pressed = false;
 };

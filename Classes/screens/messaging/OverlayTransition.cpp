@@ -21,15 +21,15 @@ void OverlayTransition::show(QWidget* view, int ms) {
         m_view->hide();
     }
     m_view = view;
+    const bool wasShown = m_container->isVisible();
+    if (m_container->parentWidget()) {
+        m_container->setGeometry(m_container->parentWidget()->rect());
+    }
     if (view) {
         view->setParent(m_container);
         view->setGeometry(m_container->rect());
         view->show();
         view->raise();
-    }
-    const bool wasShown = m_container->isVisible();
-    if (m_container->parentWidget()) {
-        m_container->setGeometry(m_container->parentWidget()->rect());
     }
     m_container->show();
     m_container->raise();

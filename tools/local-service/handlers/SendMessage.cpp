@@ -5,20 +5,6 @@
 #include "ServiceCatalogue.h"
 #include "handlers/Handlers.h"
 
-namespace {
-// Characters as the client counts them when it cuts a text: a character outside the basic
-// plane is never cut in two, so counting code points never counts more than the client does.
-size_t characters(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-}  // namespace
-
 namespace Handlers {
 // Action g: s (service id), e, d, n (the receiver's number with country code), t (the text),
 // u and p (the account's login on an operator's site), q, w, f (signature), b (sender
@@ -39,7 +25,7 @@ ServiceReply sendMessage(const ServiceRequest& request, ServiceDatabase& databas
     if (receiver.empty()) {
         return {ReplyCodes::RecipientNotValid, {}, {}};
     }
-    if (characters(*text) > static_cast<size_t>(service->maxLength)) {
+    if (Members::characters(*text) > static_cast<size_t>(service->maxLength)) {
         return {ReplyCodes::TextTooLong, {}, {}};
     }
     const std::string* picture = request.value("I");

@@ -6,14 +6,6 @@
 namespace {
 constexpr int StatusTextTooLong = 150;
 constexpr int NetworkWrongLogin = 37;
-
-size_t characters(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
 }  // namespace
 
 namespace Handlers {
@@ -49,7 +41,7 @@ ServiceReply socialPost(const ServiceRequest& request, ServiceDatabase& database
         } else if (network->credentials == 1 &&
                    (!name || name->empty() || !password || password->empty())) {
             code = NetworkWrongLogin;
-        } else if (characters(*text) > static_cast<size_t>(network->maxLength)) {
+        } else if (Members::characters(*text) > static_cast<size_t>(network->maxLength)) {
             code = StatusTextTooLong;
         }
         results.emplace_back(*id, code);
