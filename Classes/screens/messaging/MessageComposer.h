@@ -30,6 +30,7 @@ class MessageComposerTable;
 class PictureAttachment;
 class QPushButton;
 class TextView;
+class UserConversationList;
 class ComposerRequestRelay;
 class OverlayTransition;
 class QLabel;
@@ -70,6 +71,8 @@ public:
     void setMsg(const MessagePtr& message) override;
     void setAutosend(bool autosend) override;
     MessagePtr msg() const override { return m_msg; }
+    // The main screen's conversation list, told of every sent copy; not owned.
+    void setConversationList(UserConversationList* list);
     bool autosend() const { return m_autosend; }
 
     void setSender(Sender sender) { m_sender = std::move(sender); }
@@ -214,6 +217,7 @@ private:
     ContactPtr m_currentInvitingContact;
     // Made on the first captcha and reused, so it is never on the stack twice.
     QPointer<CaptchaView> m_captchaView;
+    QPointer<UserConversationList> m_conversationList;
 
     MessageComposerTable* m_table = nullptr;
     ComposerAccountSwitch* m_accountSwitch = nullptr;

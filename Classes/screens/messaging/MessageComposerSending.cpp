@@ -21,6 +21,7 @@
 #include "screens/messaging/MessageComposer.h"
 #include "screens/messaging/OverlayTransition.h"
 #include "screens/messaging/SendOutcomeText.h"
+#include "screens/messaging/UserConversationList.h"
 #include "service/Request.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
@@ -28,6 +29,10 @@
 
 namespace {
 constexpr int kOverlayFadeMs = 250;
+}
+
+void MessageComposer::setConversationList(UserConversationList* list) {
+    m_conversationList = list;
 }
 
 bool MessageComposer::isSending() const {
@@ -158,6 +163,9 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     MessageManager::saveMessage(copy, MessageTypeSent);
     if (copy->account()) {
         AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
+    }
+    if (m_conversationList) {
+        m_conversationList->updateConversationCell(copy, MessageTypeSent);
     }
 }
 
