@@ -10,6 +10,7 @@
 #include "model/MessageType.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 #include "screens/messaging/CaptchaView.h"
 #include "screens/messaging/ComposerBatch.h"
 #include "screens/messaging/ComposerDraft.h"
@@ -40,7 +41,25 @@ bool MessageComposer::isSending() const {
 }
 
 void MessageComposer::startSending() {
-    if (!m_msg || isSending() || (m_transition && m_transition->transitioning())) {
+    if (!m_msg || isSending()) {
+        return;
+    }
+    // A message to the tracking number needs the social network's login first: the user
+    // completes it and sends again.
+    if (m_msg->isTwitterTracking()) {
+        const SocialServicePtr twitter = AccountManager::twitterSocialService();
+        if (!twitter || !twitter->isComplete()) {
+            if (NavigationController* navigation = navigationController()) {
+                navigationItem()->setBackBarButtonItem(
+                    new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
+                if (ViewController* editor = ScreenFactory::create("SocialServiceEditor")) {
+                    navigation->pushViewController(editor, true);
+                }
+            }
+            return;
+        }
+    }
+    if (m_transition && m_transition->transitioning()) {
         return;
     }
     m_batch->start(m_msg->receivers());
