@@ -38,8 +38,9 @@ class Request;
 class Response;
 
 // The new-message screen: it edits one message, which is also the default draft, and sends it
-// recipient by recipient. The screen's widgets live in MessageComposerView.cpp, the sending side
-// in MessageComposerSending.cpp.
+// recipient by recipient. The screen's widgets, focus and rotation live in
+// MessageComposerView.cpp, the text, picture and account switch in MessageComposerEditing.cpp,
+// the sending side in MessageComposerSending.cpp.
 class MessageComposer : public ViewController,
                         public MessageComposerInput,
                         public ComposerBatchDelegate,
