@@ -64,7 +64,10 @@ bool PushInlet::open(const QString& path, QString* error) {
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path)) {
-        *error = QString("Cannot open the push inlet %1: %2").arg(path, m_server->errorString());
+        // The socket's name is the device token: only its folder reaches the log.
+        QString reason = m_server->errorString();
+        reason.replace(QFileInfo(path).fileName(), "…");
+        *error = QString("Cannot open the push inlet in %1: %2").arg(folder, reason);
         delete m_server;
         m_server = nullptr;
         return false;
