@@ -14,5 +14,13 @@ set(MIRVO_LOG_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) that receives 
 if(NOT MIRVO_LOG_HOST MATCHES "^[A-Za-z0-9.-]+(:[0-9]+)?$")
     message(FATAL_ERROR "MIRVO_LOG_HOST must be a host name or address with an optional port")
 endif()
+# The store page the rating question opens, and the advertising account of the main screen's
+# banner (the banner stand-in never reaches the network).
+set(MIRVO_STORE_URL "https://www.mirvo.example/app" CACHE STRING "The application's store page")
+set(MIRVO_AD_PUBLISHER_ID "1" CACHE STRING "Publisher id of the advertising account")
+set(MIRVO_AD_SPACE_ID "1" CACHE STRING "Ad-space id of the advertising account")
+if(NOT MIRVO_AD_PUBLISHER_ID MATCHES "^[0-9]+$" OR NOT MIRVO_AD_SPACE_ID MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "The advertising ids must be whole numbers")
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/MirvoBuildConfig.h.in
                ${CMAKE_BINARY_DIR}/generated/MirvoBuildConfig.h @ONLY)

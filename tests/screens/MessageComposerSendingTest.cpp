@@ -8,6 +8,7 @@
 #include "managers/AccountManager.h"
 #include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
+#include "managers/SpecialNumbersManager.h"
 #include "model/MessageType.h"
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
@@ -64,6 +65,7 @@ protected:
         FakeTransport::uninstall();
         User::resetInstance();
         DraftHolder::setDraftMessage(nullptr);
+        SpecialNumbersManager::reset();
     }
 
     MessagePtr messageTo(const QStringList& names, const QString& text = "Hello") {
@@ -239,5 +241,33 @@ TEST_F(MessageComposerSendingTest, AutosendKeepsTheChecks) {
     const QStringList shown = shownAnswering();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().contains("12ab")) << shown.first().toStdString();
+}
+TEST_F(MessageComposerSendingTest, TheTrackingNumberNeedsTheSocialLoginAndCarriesItsId) {
+    // The service list names the tracking number among its special numbers.
+    SpecialNumbersManager::saveSpecialNumbers(
+        {{{"number", TwitterTrackingNumber}, {"label", "Tracking"}, {"service", "0"}}});
+    SpecialNumbersManager::updateSpecialNumberList();
+    auto message = Message::create();
+    message->editAccount(AccountManager::defaultAccount(), LCRStatusFixed);
+    message->setReceivers({MirvoContact::create(TwitterTrackingNumber, QString())});
+    message->setContent(QString(200, 'x'));
+    composer->setMsg(message);
+    send();
+    EXPECT_TRUE(sent.isEmpty()) << "the social login is not complete";
+    EXPECT_TRUE(shownAnswering().isEmpty());
+    EXPECT_FALSE(composer->isSending());
+
+    const SocialServicePtr twitter = AccountManager::twitterSocialService();
+    ASSERT_NE(twitter, nullptr);
+    twitter->setUsername("anna");
+    twitter->setPassword("secret");
+    ASSERT_GE(AccountManager::saveSocialService(twitter), 0);
+    send();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first()->account()->service()->sId(), ServiceIdTracking);
+    answer("r=22&n=4");
+    EXPECT_EQ(shownAnswering(), QStringList{"Info: Message sent. Messages left: 4"})
+        << "the written id reports the count as it came";
+    EXPECT_EQ(message->account()->service()->sId(), ServiceIdStandard);
 }
 }  // namespace

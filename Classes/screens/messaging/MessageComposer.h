@@ -30,6 +30,7 @@ class MessageComposerTable;
 class PictureAttachment;
 class QPushButton;
 class TextView;
+class UserConversationList;
 class ComposerRequestRelay;
 class OverlayTransition;
 class QLabel;
@@ -37,8 +38,9 @@ class Request;
 class Response;
 
 // The new-message screen: it edits one message, which is also the default draft, and sends it
-// recipient by recipient. The screen's widgets live in MessageComposerView.cpp, the sending side
-// in MessageComposerSending.cpp.
+// recipient by recipient. The screen's widgets, focus and rotation live in
+// MessageComposerView.cpp, the text, picture and account switch in MessageComposerEditing.cpp,
+// the sending side in MessageComposerSending.cpp.
 class MessageComposer : public ViewController,
                         public MessageComposerInput,
                         public ComposerBatchDelegate,
@@ -70,6 +72,8 @@ public:
     void setMsg(const MessagePtr& message) override;
     void setAutosend(bool autosend) override;
     MessagePtr msg() const override { return m_msg; }
+    // The main screen's conversation list, told of every sent copy; not owned.
+    void setConversationList(UserConversationList* list);
     bool autosend() const { return m_autosend; }
 
     void setSender(Sender sender) { m_sender = std::move(sender); }
@@ -214,6 +218,7 @@ private:
     ContactPtr m_currentInvitingContact;
     // Made on the first captcha and reused, so it is never on the stack twice.
     QPointer<CaptchaView> m_captchaView;
+    QPointer<UserConversationList> m_conversationList;
 
     MessageComposerTable* m_table = nullptr;
     ComposerAccountSwitch* m_accountSwitch = nullptr;

@@ -10,6 +10,7 @@
 #include "model/MessageType.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 #include "screens/messaging/CaptchaView.h"
 #include "screens/messaging/ComposerBatch.h"
 #include "screens/messaging/ComposerDraft.h"
@@ -21,6 +22,7 @@
 #include "screens/messaging/MessageComposer.h"
 #include "screens/messaging/OverlayTransition.h"
 #include "screens/messaging/SendOutcomeText.h"
+#include "screens/messaging/UserConversationList.h"
 #include "service/Request.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
@@ -30,12 +32,34 @@ namespace {
 constexpr int kOverlayFadeMs = 250;
 }
 
+void MessageComposer::setConversationList(UserConversationList* list) {
+    m_conversationList = list;
+}
+
 bool MessageComposer::isSending() const {
     return m_batch->sending();
 }
 
 void MessageComposer::startSending() {
-    if (!m_msg || isSending() || (m_transition && m_transition->transitioning())) {
+    if (!m_msg || isSending()) {
+        return;
+    }
+    // A message to the tracking number needs the social network's login first: the user
+    // completes it and sends again.
+    if (m_msg->isTwitterTracking()) {
+        const SocialServicePtr twitter = AccountManager::twitterSocialService();
+        if (!twitter || !twitter->isComplete()) {
+            if (NavigationController* navigation = navigationController()) {
+                navigationItem()->setBackBarButtonItem(
+                    new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
+                if (ViewController* editor = ScreenFactory::create("SocialServiceEditor")) {
+                    navigation->pushViewController(editor, true);
+                }
+            }
+            return;
+        }
+    }
+    if (m_transition && m_transition->transitioning()) {
         return;
     }
     m_batch->start(m_msg->receivers());
@@ -158,6 +182,9 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     MessageManager::saveMessage(copy, MessageTypeSent);
     if (copy->account()) {
         AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
+    }
+    if (m_conversationList) {
+        m_conversationList->updateConversationCell(copy, MessageTypeSent);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <functional>
@@ -14,7 +15,6 @@
 #include "platform/ui/ViewController.h"
 #include "screens/messaging/ConversationWindow.h"
 
-class QPushButton;
 class QWidget;
 class UserConversationCell;
 class TableView;
