@@ -56,7 +56,11 @@ bool LocalInlet::open(const QString& path, QString* error) {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by a run that did not end cleanly blocks the first try.
     if (!m_server->listen(path) && !(QLocalServer::removeServer(path) && m_server->listen(path))) {
-        *error = QString("Cannot open the inlet %1: %2").arg(path, m_server->errorString());
+        // A socket's name may be a secret (the push inlet's is the device token): only its
+        // folder reaches the log.
+        QString reason = m_server->errorString();
+        reason.replace(QFileInfo(path).fileName(), "…");
+        *error = QString("Cannot open the inlet in %1: %2").arg(QFileInfo(path).path(), reason);
         delete m_server;
         m_server = nullptr;
         return false;
