@@ -10,7 +10,7 @@ if(NOT MIRVO_SCRAMBLER_KEY MATCHES "^[0-9a-fA-F]+$")
     message(FATAL_ERROR "MIRVO_SCRAMBLER_KEY must be hexadecimal characters")
 endif()
 # The diagnostic log goes up over https only, to "/log.php" on this host.
-set(MIRVO_LOG_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) that receives diagnostic logs over https")
+set(MIRVO_LOG_HOST "127.0.0.1:8421" CACHE STRING "Host (and port) that receives diagnostic logs (https, plain http for a loopback host)")
 if(NOT MIRVO_LOG_HOST MATCHES "^[A-Za-z0-9.-]+(:[0-9]+)?$")
     message(FATAL_ERROR "MIRVO_LOG_HOST must be a host name or address with an optional port")
 endif()

@@ -253,7 +253,7 @@ int AccountManager::sentMessageTodayForAccount(int accountId) {
 
 int AccountManager::saveService(const ServicePtr& service) {
     int result = 0;
-    SQLite::transaction([&] {
+    const bool stored = SQLite::transaction([&] {
         result = SQLite::writeQuery("DELETE FROM services WHERE id = ?1", {service->sId()});
         if (result < 0) {
             return false;
@@ -265,7 +265,8 @@ int AccountManager::saveService(const ServicePtr& service) {
              text(service->optionals()), text(service->description()), service->cost()});
         return result >= 0;
     });
-    return result;
+    // A failed commit rolls the insert back with it.
+    return stored ? result : std::min(result, int(SQLite::StepError));
 }
 
 QList<ServicePtr> AccountManager::serviceList() {
@@ -287,7 +288,7 @@ ServicePtr AccountManager::serviceWithId(int serviceId) {
 
 int AccountManager::saveSocialService(const SocialServicePtr& social) {
     int result = 0;
-    SQLite::transaction([&] {
+    const bool stored = SQLite::transaction([&] {
         result = SQLite::writeQuery("DELETE FROM social_services WHERE id = ?1", {social->sId()});
         if (result < 0) {
             return false;
@@ -300,10 +301,11 @@ int AccountManager::saveSocialService(const SocialServicePtr& social) {
              text(social->username())});
         return result >= 0;
     });
-    if (result >= 0) {
-        PasswordKeeper::keep(CredentialStore::socialKey(social->sId()), text(social->password()),
-                             social->passwordUnavailable());
+    if (!stored) {
+        return std::min(result, int(SQLite::StepError));
     }
+    PasswordKeeper::keep(CredentialStore::socialKey(social->sId()), text(social->password()),
+                         social->passwordUnavailable());
     return result;
 }
 

@@ -74,8 +74,12 @@ public:
     void setResponseDelegate(ServicesUpdateDelegate* delegate) { m_responseDelegate = delegate; }
 
 private:
-    // The catalogue part of the reply, in one transaction; false when a write failed.
-    static bool rebuildCatalogue(const Response& response);
+    // The catalogue and the settings of the reply, in the caller's transaction; false when a
+    // write failed. What it needs of the credential store is read before (networks, accounts).
+    static bool rebuildCatalogue(const Response& response, const QList<SocialServicePtr>& networks,
+                                 const QList<AccountPtr>& accounts);
+    static bool storeSettings(const Response& response);
+    // What the stored reply changes outside the file: caches, the address book.
     static void applySettings(const Response& response);
 
     DelegateRef<ServicesUpdateDelegate> m_responseDelegate;

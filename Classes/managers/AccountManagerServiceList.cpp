@@ -39,8 +39,8 @@ struct Building {
 
 class CatalogueWalk {
 public:
-    explicit CatalogueWalk(QList<SocialServicePtr> oldNetworks)
-        : m_oldNetworks(std::move(oldNetworks)) {}
+    CatalogueWalk(const QList<SocialServicePtr>& oldNetworks, const QList<AccountPtr>& accounts)
+        : m_oldNetworks(oldNetworks), m_accounts(accounts) {}
 
     bool apply(const Field& field) {
         const QString name = field.name();
@@ -123,10 +123,11 @@ private:
         if (service->sId() > 9) {
             return true;
         }
-        AccountPtr account = AccountManager::accountWithServiceId(service->sId());
+        AccountPtr account = accountWithServiceId(service->sId());
         if (!account) {
             account = std::make_shared<Account>();
             account->setService(service);
+            m_accounts.append(account);
         }
         account->setName(service->name());
         return AccountManager::saveAccount(account) >= 0;
@@ -149,7 +150,17 @@ private:
         return AccountManager::saveSocialService(network) >= 0;
     }
 
+    AccountPtr accountWithServiceId(int serviceId) const {
+        for (const AccountPtr& account : m_accounts) {
+            if (account->service() && account->service()->sId() == serviceId) {
+                return account;
+            }
+        }
+        return nullptr;
+    }
+
     QList<SocialServicePtr> m_oldNetworks;
+    QList<AccountPtr> m_accounts;
     Building<Service> m_service;
     Building<SocialService> m_network;
 };
@@ -174,8 +185,14 @@ void AccountManager::requestSuccess(const Response& response) {
         return;
     }
     int failure = 0;
-    // A reply that cannot be stored whole leaves the catalogue as it was.
-    if (!SQLite::transaction([&] { return rebuildCatalogue(response); })) {
+    // The credential store is read before the transaction opens and written after it has
+    // committed: its wait runs the event loop, where another handler's transaction would nest.
+    const QList<SocialServicePtr> networks = socialServiceList();
+    const QList<AccountPtr> accounts = accountList();
+    // A reply that cannot be stored whole leaves the catalogue and the settings as they were.
+    if (!SQLite::transaction([&] {
+            return rebuildCatalogue(response, networks, accounts) && storeSettings(response);
+        })) {
         failure = -3;
         Log::line("Service list not stored: a database write failed");
     } else {
@@ -196,11 +213,13 @@ void AccountManager::requestError() {
     }
 }
 
-bool AccountManager::rebuildCatalogue(const Response& response) {
+bool AccountManager::rebuildCatalogue(const Response& response,
+                                      const QList<SocialServicePtr>& networks,
+                                      const QList<AccountPtr>& accounts) {
     if (SQLite::writeQuery("DELETE FROM services", {}) < 0) {
         return false;
     }
-    CatalogueWalk walk(socialServiceList());
+    CatalogueWalk walk(networks, accounts);
     if (SQLite::writeQuery("DELETE FROM social_services", {}) < 0) {
         return false;
     }
@@ -212,38 +231,44 @@ bool AccountManager::rebuildCatalogue(const Response& response) {
     return walk.finish();
 }
 
-void AccountManager::applySettings(const Response& response) {
+bool AccountManager::storeSettings(const Response& response) {
+    QList<std::pair<QString, QString>> values;
+    const auto set = [&values](const QString& key, const QString& value) {
+        values.append({key, value});
+    };
     for (const Field& field : response.fieldList()) {
         const QString& name = field.name();
         const QString& value = field.value();
-        if (name == "am_") {
-            const bool italian = QLocale().name() == "it_IT";
-            ContactManager::saveContactInAddressBook(
-                MirvoContact::create("+" + value, italian ? ContactManager::kSenderNameItalian
-                                                          : ContactManager::kSenderNameEnglish));
-        } else if (name == "dr" || name == "dm") {
+        if (name == "dr" || name == "dm") {
             // A host from the reply decides where every later request goes: only a plain
             // host (and port) is taken.
             if (RequestManager::isAcceptableHost(value)) {
-                SettingsManager::writeValue(value, name == "dr" ? SettingsKeys::MirvoDefaultHost
-                                                                : SettingsKeys::MirvoOptionsHost);
+                set(name == "dr" ? SettingsKeys::MirvoDefaultHost : SettingsKeys::MirvoOptionsHost,
+                    value);
             } else {
                 Log::line(
                     QString("Service list: host field %1 ignored, not a plain host").arg(name));
             }
         } else if (name == "h") {
             if (intValue(value) > 0) {
-                SettingsManager::writeValue("1", SettingsKeys::CanSendInvites);
+                set(SettingsKeys::CanSendInvites, "1");
             }
         } else if (name == "cb") {
-            SettingsManager::writeValue(intValue(value) == 1 ? "0" : "1", SettingsKeys::AdvEnabled);
+            set(SettingsKeys::AdvEnabled, intValue(value) == 1 ? "0" : "1");
         } else if (name == "it") {
-            SettingsManager::writeValue(QUrl::fromPercentEncoding(value.toUtf8()),
-                                        QString(SettingsKeys::InviteSMSTextFormat)
-                                            .arg(UserDefaults::firstPreferredLanguage()));
+            set(QString(SettingsKeys::InviteSMSTextFormat)
+                    .arg(UserDefaults::firstPreferredLanguage()),
+                QUrl::fromPercentEncoding(value.toUtf8()));
         }
     }
-    RequestManager::initHosts();
+    // A reply without prefixes keeps the known ones: an empty list would make every mobile
+    // number of country 39 invalid.
+    const QStringList prefixes = response.arrayForKey("p_");
+    if (!prefixes.isEmpty()) {
+        set(SettingsKeys::PrefixList, prefixes.join(","));
+    }
+    // The client version that the request field v carries.
+    set(SettingsKeys::LastVersion, MIRVO_BUILD_NUMBER);
 
     QList<SpecialNumbersManager::Entry> entries;
     for (const Response::Structure& entry : response.structureListForKey("ns_")) {
@@ -251,16 +276,22 @@ void AccountManager::applySettings(const Response& response) {
                         {"label", entry.value("l", "")},
                         {"service", QString::number(intValue(entry.value("t")))}});
     }
-    SpecialNumbersManager::saveSpecialNumbers(entries);
-    SpecialNumbersManager::updateSpecialNumberList();
+    return SettingsManager::writeValues(values) &&
+           SpecialNumbersManager::saveSpecialNumbers(entries);
+}
 
-    // A reply without prefixes keeps the known ones: an empty list would make every mobile
-    // number of country 39 invalid.
-    const QStringList prefixes = response.arrayForKey("p_");
-    if (!prefixes.isEmpty()) {
-        SettingsManager::writeValue(prefixes.join(","), SettingsKeys::PrefixList);
+void AccountManager::applySettings(const Response& response) {
+    for (const Field& field : response.fieldList()) {
+        if (field.name() == "am_") {
+            const bool italian = QLocale().name() == "it_IT";
+            ContactManager::saveContactInAddressBook(MirvoContact::create(
+                "+" + field.value(),
+                italian ? ContactManager::kSenderNameItalian : ContactManager::kSenderNameEnglish));
+        }
+    }
+    RequestManager::initHosts();
+    SpecialNumbersManager::updateSpecialNumberList();
+    if (!response.arrayForKey("p_").isEmpty()) {
         MirvoContact::initPrefixList();
     }
-    // The client version that the request field v carries.
-    SettingsManager::writeValue(MIRVO_BUILD_NUMBER, SettingsKeys::LastVersion);
 }

@@ -3,6 +3,7 @@
 
 #include "model/TextValue.h"
 #include "model/User.h"
+#include "platform/Log.h"
 #include "service/Request.h"
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
@@ -99,9 +100,17 @@ void ContactManager::requestSuccess(const Response& response) {
         return true;
     };
     // One transaction: the rows of thousands of numbers go in at once.
-    SQLite::transaction(store);
+    const bool stored = SQLite::transaction(store);
+    if (!stored) {
+        Log::line("Address book analysis not stored: a database write failed");
+    }
     if (AddressBookAnalysisDelegate* delegate = m_responseDelegate.get()) {
-        delegate->addressBookAnalized(members, names);
+        // Nothing was kept: reported as the error it is, not as an analysis done.
+        if (stored) {
+            delegate->addressBookAnalized(members, names);
+        } else {
+            delegate->abAnalysisError(SQLite::StepError);
+        }
     }
 }
 

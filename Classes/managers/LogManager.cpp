@@ -14,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/Log.h"
 #include "service/NetworkTransport.h"
+#include "service/RequestManager.h"
 
 namespace {
 void postToNetwork(const QUrl& url, const QByteArray& body) {
@@ -37,7 +38,8 @@ QString LogManager::logPath() {
 }
 
 QUrl LogManager::logEndpoint() {
-    return QUrl(QString("https://%1/log.php").arg(QString(MIRVO_LOG_HOST)));
+    // The same scheme rule as the service's endpoints: https unless the host is loopback.
+    return QUrl(RequestManager::endpointUrl(MIRVO_LOG_HOST, "/log.php"));
 }
 
 void LogManager::initLog() {

@@ -21,7 +21,7 @@ QList<int> MessageManager::messageIdsForUser(const QString& number, const QStrin
 
 int MessageManager::deleteMessages(const QList<int>& messageIds) {
     int result = 0;
-    SQLite::transaction([&] {
+    const bool deleted = SQLite::transaction([&] {
         for (const int id : messageIds) {
             const int deleted = SQLite::writeQuery("DELETE FROM messages WHERE id = ?1", {id});
             if (deleted < 0 ||
@@ -33,7 +33,7 @@ int MessageManager::deleteMessages(const QList<int>& messageIds) {
         }
         return true;
     });
-    return result;
+    return deleted ? result : std::min(result, int(SQLite::StepError));
 }
 
 int MessageManager::deleteDraftForUser(const ContactPtr& contact) {

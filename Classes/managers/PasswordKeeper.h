@@ -19,7 +19,7 @@ public:
     static Loaded load(const QString& key, const QString& legacyColumn,
                        const std::function<void()>& emptyColumn);
     // Stores the password, unless it could not be read in the first place (the stored one is
-    // then kept).
+    // then kept). Inside a transaction both wait for its commit and are dropped by a rollback.
     static void keep(const QString& key, const QString& password, bool unavailable);
     static void forget(const QString& key);
 

@@ -39,20 +39,22 @@ bool SpecialNumbersManager::isSpecialNumber(const QString& number) {
     return state && state->members.contains(number);
 }
 
-void SpecialNumbersManager::saveSpecialNumbers(const QList<Entry>& entries) {
-    if (entries.isEmpty()) {
-        return;
-    }
-    for (const Entry& entry : entries) {
-        const int result = SQLite::writeQuery(
-            "INSERT OR REPLACE INTO special_numbers (number, label, service_id) VALUES (?1, ?2, "
-            "?3)",
-            {entry.value("number"), entry.value("label"), intValue(entry.value("service"))});
-        if (result < 0) {
-            Log::line(
-                QString("The special number %1 could not be stored").arg(entry.value("number")));
+bool SpecialNumbersManager::saveSpecialNumbers(const QList<Entry>& entries) {
+    // All or none: a half-stored list would mix two replies.
+    return SQLite::transaction([&] {
+        for (const Entry& entry : entries) {
+            const int result = SQLite::writeQuery(
+                "INSERT OR REPLACE INTO special_numbers (number, label, service_id) VALUES (?1, "
+                "?2, ?3)",
+                {entry.value("number"), entry.value("label"), intValue(entry.value("service"))});
+            if (result < 0) {
+                Log::line(QString("The special number %1 could not be stored")
+                              .arg(entry.value("number")));
+                return false;
+            }
         }
-    }
+        return true;
+    });
 }
 
 void SpecialNumbersManager::updateSpecialNumberList() {

@@ -21,8 +21,9 @@ public:
     // that the next call reads the table again.
     static std::optional<QStringList> specialNumberList();
     static std::optional<Info> specialNumberInfo();
-    // Stores the entries; a number already known gets the entry's label and service.
-    static void saveSpecialNumbers(const QList<Entry>& entries);
+    // Stores the entries, all or none (false then); a number already known gets the entry's
+    // label and service.
+    static bool saveSpecialNumbers(const QList<Entry>& entries);
     // Reloads both lookups from the table.
     static void updateSpecialNumberList();
 

@@ -60,6 +60,11 @@ CredentialStore::Answer KeychainCredentialStore::get(const QString& key) {
     if (const auto known = m_known.constFind(key); known != m_known.constEnd()) {
         return {Status::Found, known.value()};
     }
+    // Rows without a password are read often (every message row, every cell): one question
+    // to the service per key and run.
+    if (m_absent.contains(key)) {
+        return {Status::NotFound, QString()};
+    }
     if (!m_available) {
         const auto kept = m_inMemory.constFind(key);
         return kept == m_inMemory.constEnd() ? Answer{Status::Unavailable, QString()}
@@ -74,6 +79,7 @@ CredentialStore::Answer KeychainCredentialStore::get(const QString& key) {
             m_known.insert(key, secret);
             return {Status::Found, secret};
         case Outcome::NotFound:
+            m_absent.insert(key);
             return {Status::NotFound, QString()};
         case Outcome::Failed:
             break;
@@ -82,6 +88,7 @@ CredentialStore::Answer KeychainCredentialStore::get(const QString& key) {
 }
 
 bool KeychainCredentialStore::set(const QString& key, const QString& secret) {
+    m_absent.remove(key);
     if (m_available) {
         auto* job = new QKeychain::WritePasswordJob(m_service);
         job->setTextData(secret);
@@ -103,5 +110,9 @@ bool KeychainCredentialStore::remove(const QString& key) {
     }
     auto* job = new QKeychain::DeletePasswordJob(m_service);
     const Outcome outcome = run(job, "removing", key);
-    return outcome != Outcome::Failed;
+    if (outcome == Outcome::Failed) {
+        return false;
+    }
+    m_absent.insert(key);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -40,5 +41,6 @@ private:
     int m_timeoutMs;
     bool m_available = true;
     QHash<QString, QString> m_known;     // read or written this run
+    QSet<QString> m_absent;              // known to have no entry this run
     QHash<QString, QString> m_inMemory;  // set while unavailable
 };

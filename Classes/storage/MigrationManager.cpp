@@ -93,14 +93,13 @@ bool MigrationManager::migrateFromPreviousVersion() {
         Log::line(QString("Migration skipped: %1 cannot be moved").arg(path));
         return false;
     }
-    QFile shipped(SQLite::shippedDatabasePath());
-    const bool copied = shipped.copy(path);
-    if (copied) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString problem = SQLite::copyIntoPlace(SQLite::shippedDatabasePath(), path);
+    if (problem.isEmpty() && !SQLite::attachDB(old)) {
+        problem = QString("%1 cannot be attached").arg(old);
     }
-    if (!copied || !SQLite::attachDB(old)) {
-        Log::line(QString("Migration skipped: the shipped database cannot be copied (%1)")
-                      .arg(shipped.errorString()));
+    if (!problem.isEmpty()) {
+        Log::line(
+            QString("Migration skipped: the shipped database cannot be copied (%1)").arg(problem));
         SQLite::closeConnection();
         QFile::remove(path);
         if (!QFile::rename(old, path)) {

@@ -6,12 +6,15 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "platform/Folders.h"
 #include "platform/Log.h"
 
 namespace {
 sqlite3* g_db = nullptr;
 int g_transactionDepth = 0;
+std::vector<std::function<void()>> g_afterCommit;
 const char* const kDatabaseName = "imirvo.sqlite";
 
 QString engineMessage(sqlite3* db) {
@@ -123,29 +126,31 @@ SQLite::InitResult SQLite::initDatabase() {
         return initDatabase();
     }
 
-    // Copy beside the target first, so an interrupted copy never looks like a database.
-    const QString source = shippedDatabasePath();
-    const QString partial = path + ".part";
-    QFile::remove(partial);
-    QFile shipped(source);
-    QString error;
-    if (!shipped.exists()) {
-        error = QString("%1: no such file").arg(source);
-    } else if (!shipped.copy(partial)) {
-        error = QString("%1: %2").arg(source, shipped.errorString());
-    } else {
-        QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!QFile::rename(partial, path)) {
-            error = QString("%1: cannot be written").arg(path);
-            QFile::remove(partial);
-        }
-    }
+    const QString error = copyIntoPlace(shippedDatabasePath(), path);
     if (!error.isEmpty()) {
         result.ok = false;
         result.message = QString("Errore fatale, impossibile trovare il DB '%1'.").arg(error);
         Log::line(result.message);
     }
     return result;
+}
+
+QString SQLite::copyIntoPlace(const QString& source, const QString& target) {
+    const QString partial = target + ".part";
+    QFile::remove(partial);
+    QFile file(source);
+    if (!file.exists()) {
+        return QString("%1: no such file").arg(source);
+    }
+    if (!file.copy(partial)) {
+        return QString("%1: %2").arg(source, file.errorString());
+    }
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return QString("%1: cannot be written").arg(target);
+    }
+    return QString();
 }
 
 sqlite3* SQLite::connection(bool logFailure) {
@@ -173,6 +178,7 @@ void SQLite::closeConnection() {
         g_db = nullptr;
     }
     g_transactionDepth = 0;
+    g_afterCommit.clear();
 }
 
 int SQLite::writeQuery(const QString& statement, const Values& values) {
@@ -269,6 +275,18 @@ void SQLite::deattachDB() {
     writeQuery("DETACH DATABASE olddb");
 }
 
+void SQLite::afterCommit(std::function<void()> action) {
+    if (g_transactionDepth == 0) {
+        action();
+    } else {
+        g_afterCommit.push_back(std::move(action));
+    }
+}
+
+bool SQLite::inTransaction() {
+    return g_transactionDepth > 0;
+}
+
 bool SQLite::transaction(const std::function<bool()>& work) {
     sqlite3* db = connection(true);
     if (!db) {
@@ -281,14 +299,23 @@ bool SQLite::transaction(const std::function<bool()>& work) {
     if (!execute(db, depth == 0 ? "BEGIN" : savepoint.constData())) {
         return false;
     }
+    const size_t queued = g_afterCommit.size();
     ++g_transactionDepth;
     const bool done = work();
     --g_transactionDepth;
     if (done) {
         if (execute(db, depth == 0 ? "COMMIT" : release.constData())) {
+            if (depth == 0) {
+                const auto actions = std::exchange(g_afterCommit, {});
+                for (const auto& action : actions) {
+                    action();
+                }
+            }
             return true;
         }
     }
+    // What the rolled-back part queued is dropped with it.
+    g_afterCommit.resize(std::min(queued, g_afterCommit.size()));
     if (depth == 0) {
         execute(db, "ROLLBACK");
     } else {

@@ -50,6 +50,16 @@ public:
     // Runs work in one transaction: committed when it returns true, rolled back when it
     // returns false or a statement of the transaction itself fails. Calls nest (savepoints).
     static bool transaction(const std::function<bool()>& work);
+    // Runs action once the open transaction has committed, at once when none is open; a
+    // rollback drops it. For work outside the file (the credential store) that may run the
+    // event loop, and so another handler's transaction, while this one is still open.
+    static void afterCommit(std::function<void()> action);
+    static bool inTransaction();
+
+    // Copies a file beside its target (".part") and renames it into place, so an interrupted
+    // copy never stands at the target's path; the copy gets owner-only permissions. Gives the
+    // error text, empty when it worked.
+    static QString copyIntoPlace(const QString& source, const QString& target);
 
     // Closes the connection (around file moves); the next statement opens it again.
     static void closeConnection();

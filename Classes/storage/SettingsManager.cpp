@@ -53,6 +53,31 @@ void SettingsManager::writeValue(const QString& value, const QString& key) {
     }
 }
 
+bool SettingsManager::writeValues(const QList<std::pair<QString, QString>>& values) {
+    const bool stored = SQLite::transaction([&] {
+        for (const auto& [key, value] : values) {
+            if (SQLite::writeQuery("REPLACE INTO settings VALUES (?1, ?2)", {key, value}) < 0) {
+                Log::line(QString("The setting %1 could not be stored").arg(key));
+                return false;
+            }
+        }
+        return true;
+    });
+    if (stored) {
+        SQLite::afterCommit([values] {
+            for (const auto& [key, value] : values) {
+                if (cache()) {
+                    cache()->insert(key, value);
+                }
+                if (key == SettingsKeys::DefaultCountryCode) {
+                    UserDefaults::setCountryCode(value);
+                }
+            }
+        });
+    }
+    return stored;
+}
+
 void SettingsManager::removeValueForKey(const QString& key) {
     if (SQLite::writeQuery("DELETE FROM settings WHERE name = ?1", {key}) < 0) {
         Log::line(QString("The setting %1 could not be removed").arg(key));

@@ -133,6 +133,18 @@ TEST_F(AddressBookAnalysisTest, FailuresStoreNothingAndReportTheirCode) {
     EXPECT_EQ(m_delegate.errors, QList<int>({31, 0}));
     EXPECT_EQ(m_delegate.successes, 0);
     EXPECT_TRUE(provider("393331000001").isEmpty());
+
+    // A reply of 20 whose rows cannot be stored is a failure too, not an analysis done.
+    m_book->addPerson("B", QString(), {{"mobile", "3331000002"}});
+    ASSERT_GE(SQLite::writeQuery("CREATE TRIGGER refuse BEFORE INSERT ON contact_provider WHEN "
+                                 "NEW.phone_number = '393331000002' BEGIN SELECT RAISE(ABORT, "
+                                 "'no'); END"),
+              0);
+    ContactManager::analyzeAddressBook(&m_delegate);
+    m_transport->answer("r=20&s_=1&s_=1&o_=2&o_=2");
+    EXPECT_EQ(m_delegate.errors, QList<int>({31, 0, SQLite::StepError}));
+    EXPECT_EQ(m_delegate.successes, 0);
+    EXPECT_TRUE(provider("393331000001").isEmpty());
 }
 
 TEST_F(AddressBookAnalysisTest, ALargeBookGoesInOneRequest) {

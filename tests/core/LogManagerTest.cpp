@@ -6,9 +6,11 @@
 
 #include <unistd.h>
 
+#include "MirvoBuildConfig.h"
 #include "managers/LogManager.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "service/RequestManager.h"
 
 namespace {
 struct Upload {
@@ -40,10 +42,11 @@ protected:
 };
 }  // namespace
 
-TEST_F(LogManagerTest, TheFileLivesInTheDocumentsFolderAndGoesUpOverHttps) {
+TEST_F(LogManagerTest, TheFileLivesInTheDocumentsFolderAndGoesUpLikeTheRequests) {
     EXPECT_EQ(LogManager::logPath(), Folders::documentsPath() + "/imirvo.log");
     const QUrl endpoint = LogManager::logEndpoint();
-    EXPECT_EQ(endpoint.scheme(), "https");
+    // https, except for a loopback host (the local service has no certificate).
+    EXPECT_EQ(endpoint.toString(), RequestManager::endpointUrl(MIRVO_LOG_HOST, "/log.php"));
     EXPECT_EQ(endpoint.path(), "/log.php");
     EXPECT_FALSE(endpoint.host().isEmpty());
 }

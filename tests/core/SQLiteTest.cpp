@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,39 @@ TEST_F(SQLiteTest, ATransactionIsAllOrNothing) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value("id"), "1");
     EXPECT_EQ(rows[1].value("id"), "3");
+}
+
+// Work outside the file waits for the outermost commit, and goes with what is rolled back.
+TEST_F(SQLiteTest, AfterCommitWorkRunsOnlyOnceTheOutermostTransactionCommits) {
+    QStringList ran;
+    SQLite::afterCommit([&] { ran << "outside"; });
+    EXPECT_EQ(ran, QStringList{"outside"});
+
+    ran.clear();
+    EXPECT_TRUE(SQLite::transaction([&] {
+        SQLite::afterCommit([&] { ran << "outer"; });
+        SQLite::transaction([&] {
+            SQLite::afterCommit([&] { ran << "undone"; });
+            return false;
+        });
+        SQLite::transaction([&] {
+            SQLite::afterCommit([&] { ran << "inner"; });
+            return true;
+        });
+        EXPECT_TRUE(SQLite::inTransaction());
+        EXPECT_TRUE(ran.isEmpty());
+        return true;
+    }));
+    EXPECT_EQ(ran, (QStringList{"outer", "inner"}));
+
+    ran.clear();
+    EXPECT_FALSE(SQLite::transaction([&] {
+        SQLite::afterCommit([&] { ran << "dropped"; });
+        return false;
+    }));
+    EXPECT_FALSE(SQLite::inTransaction());
+    EXPECT_TRUE(SQLite::transaction([] { return true; }));
+    EXPECT_TRUE(ran.isEmpty());
 }
 
 TEST_F(SQLiteTest, ReadsKeepTheirOrderAndAliases) {

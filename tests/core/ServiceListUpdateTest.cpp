@@ -10,6 +10,7 @@
 #include "model/MirvoContact.h"
 #include "model/User.h"
 #include "platform/InMemoryAddressBook.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "platform/UserDefaults.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
@@ -41,6 +42,34 @@ const QByteArray Catalogue =
     "&t_s2=102&t_o2=3&t_g2=New+one&t_c2=1"
     "&ns_n0=4242&ns_l0=Weather&ns_t0=200&ns_n1=2288&ns_t1=201"
     "&p_0=320&p_1=333&p_2=347";
+
+// Notes every call that arrives while a transaction is open: the real store waits in the
+// event loop, where another handler's transaction would nest inside the open one.
+class WatchingStore : public InMemoryCredentialStore {
+public:
+    Answer get(const QString& key) override {
+        note("get " + key);
+        return InMemoryCredentialStore::get(key);
+    }
+    bool set(const QString& key, const QString& secret) override {
+        note("set " + key);
+        return InMemoryCredentialStore::set(key, secret);
+    }
+    bool remove(const QString& key) override {
+        note("remove " + key);
+        return InMemoryCredentialStore::remove(key);
+    }
+    QStringList insideTransaction;
+    int calls = 0;
+
+private:
+    void note(const QString& call) {
+        ++calls;
+        if (SQLite::inTransaction()) {
+            insideTransaction << call;
+        }
+    }
+};
 
 class ServiceListUpdateTest : public ::testing::Test {
 protected:
@@ -246,5 +275,45 @@ TEST_F(ServiceListUpdateTest, ARefusedOrBrokenReplyChangesNothing) {
     EXPECT_EQ(setting(SettingsKeys::PrefixList), "320,333,347");
     EXPECT_NE(setting(SettingsKeys::AdvEnabled), "0");
     EXPECT_EQ(setting(SettingsKeys::LastVersion), "100");
+}
+TEST_F(ServiceListUpdateTest, TheCredentialStoreIsNeverCalledInsideTheRebuild) {
+    update(Catalogue);
+    const auto previous = CredentialStore::shared();
+    auto store = std::make_shared<WatchingStore>();
+    CredentialStore::setShared(store);
+    for (const SocialServicePtr& network : AccountManager::socialServiceList()) {
+        network->setPassword("pw");
+        AccountManager::saveSocialService(network);
+    }
+    update(Catalogue);
+    CredentialStore::setShared(previous);
+
+    EXPECT_GT(store->calls, 0);
+    EXPECT_TRUE(store->insideTransaction.isEmpty())
+        << store->insideTransaction.join(", ").toStdString();
+    EXPECT_EQ(m_delegate.calls.last(), "success");
+    EXPECT_EQ(store->secrets().value("social/100"), "pw");
+}
+
+TEST_F(ServiceListUpdateTest, AFailedSpecialNumberLeavesTheSettingsAndTheirCachesAsTheyWere) {
+    update(Catalogue);
+    const QString endpoint = RequestManager::mainEndpoint();
+    ASSERT_GE(SQLite::writeQuery("CREATE TRIGGER refuse BEFORE INSERT ON special_numbers"
+                                 " WHEN NEW.number = '6666' BEGIN SELECT RAISE(ABORT, 'no'); END"),
+              0);
+    update("r=20&s_s0=9&s_g0=Other&cb=1&dr=10.0.0.9&p_0=999&ns_n0=7777&ns_n1=6666");
+
+    EXPECT_TRUE(m_delegate.calls.last().startsWith("error -"));
+    EXPECT_FALSE(AccountManager::serviceWithId(9));
+    EXPECT_EQ(AccountManager::serviceList().size(), 5);
+    EXPECT_EQ(RequestManager::mainEndpoint(), endpoint);
+    EXPECT_EQ(setting(SettingsKeys::PrefixList), "320,333,347");
+    EXPECT_NE(setting(SettingsKeys::AdvEnabled), "0");
+    EXPECT_FALSE(SpecialNumbersManager::isSpecialNumber("7777"));
+    EXPECT_TRUE(SpecialNumbersManager::isSpecialNumber("4242"));
+    // The cache and the table agree.
+    SettingsManager::resetCache();
+    EXPECT_NE(setting(SettingsKeys::AdvEnabled), "0");
+    EXPECT_NE(setting(SettingsKeys::MirvoDefaultHost), "10.0.0.9");
 }
 }  // namespace

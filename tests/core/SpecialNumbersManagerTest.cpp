@@ -79,7 +79,7 @@ TEST_F(SpecialNumbersManagerTest, ARepeatedUpdateReplacesInsteadOfAddingAgain) {
     EXPECT_EQ(info.value("48444").value("service_id"), "202");
 }
 
-TEST_F(SpecialNumbersManagerTest, AFailedInsertIsLoggedAndTheRestGoOn) {
+TEST_F(SpecialNumbersManagerTest, AFailedInsertIsLoggedAndLeavesNoRow) {
     SQLite::writeQuery("DROP TABLE special_numbers");
     LogCapture log;
     SpecialNumbersManager::saveSpecialNumbers(

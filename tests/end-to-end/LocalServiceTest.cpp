@@ -1,10 +1,15 @@
 // The local service itself: the protocol side it speaks, its control endpoint, and what it
 // does with input it cannot read.
-#include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "MirvoBuildConfig.h"
 #include "service/Request.h"
@@ -130,12 +135,23 @@ TEST_F(LocalServiceTest, PlaysScriptedRepliesOnceEachInOrder) {
     EXPECT_EQ(answer(loginBody("nobody", scrambled("x"))), "r=74");
 }
 
+// The delayed reply is held while a later request is answered: seen by order, not by a clock.
 TEST_F(LocalServiceTest, DelaysAReplyWhenAsked) {
-    ASSERT_TRUE(m_service.delayNext("a", 400));
-    QElapsedTimer timer;
-    timer.start();
+    ASSERT_TRUE(m_service.delayNext("a", 3000));
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QString("http://%1/b.php").arg(m_service.host())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    std::unique_ptr<QNetworkReply> held(network.post(request, Fixed + "a"));
+    bool sent = false;
+    QObject::connect(
+        held.get(), &QNetworkReply::uploadProgress,
+        [&sent](qint64 done, qint64 total) { sent = sent || (total > 0 && done == total); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent; }, 10000));
+
     EXPECT_EQ(answer(Fixed + "a"), "r=21");
-    EXPECT_GE(timer.elapsed(), 400);
+    EXPECT_FALSE(held->isFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held->isFinished(); }, 20000));
+    EXPECT_EQ(held->readAll(), "r=21");
 }
 
 TEST_F(LocalServiceTest, CutsTheConnectionHalfWayThroughAReply) {

@@ -197,3 +197,17 @@ TEST_F(PushServiceTest, AHandlerGoneBeforeTheAnswerIsNotReached) {
     QTest::qWait(0);
     EXPECT_EQ(service.enabledRemoteNotificationTypes(), 7);
 }
+
+// A socket name too long for the system makes listen fail: the error names the folder, never
+// the token that the socket is named after.
+TEST(PushInletTest, AFailureToOpenKeepsTheTokenOutOfTheError) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString folder = base.path() + "/" + QString(120, 'f');
+    const QString token = QString(64, 'a');
+    PushInlet inlet;
+    QString error;
+    ASSERT_FALSE(inlet.open(folder + "/" + token, &error));
+    EXPECT_TRUE(error.contains(folder)) << error.toStdString();
+    EXPECT_FALSE(error.contains(token)) << error.toStdString();
+}

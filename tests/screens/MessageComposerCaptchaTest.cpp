@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -181,5 +183,26 @@ TEST_F(MessageComposerCaptchaTest, ACaptchaLeftUnansweredFailsItsRecipientForRet
     ASSERT_EQ(composer->batch()->failedRecipients().size(), 1);
     EXPECT_EQ(composer->batch()->failedRecipients().first()->screenName(), "P1");
     EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 2);
+}
+TEST_F(MessageComposerCaptchaTest, LeavingDuringABatchStillRecordsEveryResult) {
+    QPointer<MessageComposer> alive(composer);
+    composer->sendMessage();
+    scheduler->runAll();
+    reply("r=22");
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+    ASSERT_EQ(navigation->topViewController(), root);
+    ASSERT_TRUE(alive) << "the batch keeps its screen";
+    reply(captchaReply("s1"));  // nobody can answer it now
+    // The last answer ends the batch; the screen goes on the next turns of the event loop.
+    transport->answer("r=22");
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(results(), QStringList({"P1 OK", "P2 Fail", "P3 OK"}));
+    EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 2);
+    EXPECT_EQ(captchasOnStack(), 0);
+    EXPECT_FALSE(composer->isSending());
+    EXPECT_EQ(DraftHolder::draftMessage(), composer->msg()) << "the failed one stays in the draft";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 3000))
+        << "the screen goes once its batch has ended";
 }
 }  // namespace

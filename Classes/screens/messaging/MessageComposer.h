@@ -28,6 +28,7 @@ class ComposerInvitation;
 class ComposerTextBox;
 class MessageComposerTable;
 class PictureAttachment;
+class ReportTableController;
 class QPushButton;
 class TextView;
 class UserConversationList;
@@ -38,8 +39,9 @@ class Request;
 class Response;
 
 // The new-message screen: it edits one message, which is also the default draft, and sends it
-// recipient by recipient. The screen's widgets live in MessageComposerView.cpp, the sending side
-// in MessageComposerSending.cpp.
+// recipient by recipient. The screen's widgets, focus and rotation live in
+// MessageComposerView.cpp, the text, picture and account switch in MessageComposerEditing.cpp,
+// the sending side in MessageComposerSending.cpp.
 class MessageComposer : public ViewController,
                         public MessageComposerInput,
                         public ComposerBatchDelegate,
@@ -166,6 +168,8 @@ public:
     QPushButton* pictureButton() const { return m_pictureBtn; }
     QPushButton* sendButton() const { return m_sendBtn; }
     MessageComposerTable* table() const { return m_table; }
+    // The report of the last batch of several, while it exists.
+    ReportTableController* reportView() const;
 
     // ComposerBatchDelegate
     void sendToRecipient(const ContactPtr& recipient) override;
@@ -218,6 +222,7 @@ private:
     // Made on the first captcha and reused, so it is never on the stack twice.
     QPointer<CaptchaView> m_captchaView;
     QPointer<UserConversationList> m_conversationList;
+    QPointer<ReportTableController> m_reportView;
 
     MessageComposerTable* m_table = nullptr;
     ComposerAccountSwitch* m_accountSwitch = nullptr;
