@@ -172,6 +172,7 @@ TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
     EXPECT_EQ(presenter.shown().last().message, qtTrId("MultipleSendFailed"));
     presenter.answer(0);
 
+    const int downloads = int(service.log().count("a=l&"));
     composer->retrySend();
     ASSERT_TRUE(waitFor([&] { return !composer->batch()->report().isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return !composer->isSending(); }));
@@ -179,6 +180,8 @@ TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
     EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 2);
     EXPECT_EQ(service.log().count("a=g&"), 3) << "the one that was sent is never sent again";
     EXPECT_EQ(navigation->topViewController(), main) << "the last success goes back";
+    EXPECT_TRUE(waitFor([&] { return service.log().count("a=l&") > downloads; }))
+        << "and the main screen downloads the inbox";
 
     // The receiving user's client hears of it and downloads it.
     ASSERT_TRUE(waitFor([&] { return !receiver.notifications.isEmpty(); }));

@@ -27,6 +27,7 @@ class ComposerBatch;
 class ComposerInvitation;
 class ComposerTextBox;
 class MessageComposerTable;
+class NavigationController;
 class PictureAttachment;
 class ReportTableController;
 class QPushButton;
@@ -223,6 +224,9 @@ private:
     QPointer<CaptchaView> m_captchaView;
     QPointer<UserConversationList> m_conversationList;
     QPointer<ReportTableController> m_reportView;
+    // The stack the batch started on: the composer may have left it (after a one-recipient
+    // success, or the user went back) when the last result asks for the inbox download.
+    QPointer<NavigationController> m_batchNavigation;
 
     MessageComposerTable* m_table = nullptr;
     ComposerAccountSwitch* m_accountSwitch = nullptr;

@@ -64,6 +64,9 @@ void MessageComposer::startSending() {
     if (m_transition && m_transition->transitioning()) {
         return;
     }
+    if (navigationController()) {
+        m_batchNavigation = navigationController();
+    }
     m_batch->start(m_msg->receivers());
 }
 
@@ -185,9 +188,9 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     if (copy->account()) {
         AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
     }
-    if (!m_conversationList && navigationController()) {
+    if (!m_conversationList && m_batchNavigation) {
         if (auto* main = dynamic_cast<UserConversationListContainer*>(
-                navigationController()->firstViewController())) {
+                m_batchNavigation->firstViewController())) {
             m_conversationList = main->mList();
         }
     }
@@ -256,7 +259,7 @@ void MessageComposer::lastSucceeded(const ContactPtr& recipient, const Response&
         queueNotice(notice.title, notice.text, notice.type);
     }
     AlertQueue::standardAlertQueue()->startDisplay();
-    NavigationController* navigation = navigationController();
+    NavigationController* navigation = m_batchNavigation;
     if (auto* main = navigation ? dynamic_cast<InboxRefreshing*>(navigation->firstViewController())
                                 : nullptr) {
         main->refreshMirvoIn();
