@@ -1,18 +1,20 @@
 #include "app/UrlHandover.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QLocalServer>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include "app/MirvoUrlQuery.h"
 #include "platform/Folders.h"
+#include "platform/LocalInlet.h"
 #include "platform/Log.h"
 
 namespace {
 constexpr int kWaitMs = 2000;
-}
+// A URL may hold kMaxLength UTF-16 units; in UTF-8 none takes more than three bytes.
+constexpr int kMaxBytes = (MirvoUrlQuery::kMaxLength + 1) * 3;
+}  // namespace
 
 UrlHandover::UrlHandover(QObject* parent) : QObject(parent) {}
 
@@ -23,20 +25,19 @@ QString UrlHandover::socketName() {
     const QString name =
         "url-" + QString::fromLatin1(
                      QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
-    // In the user's own runtime folder, where no other user can put a socket first.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || !QDir(runtime).mkpath("mirvo")) {
-        return "mirvo-" + name;
-    }
-    const QString own = runtime + "/mirvo";
-    QFile::setPermissions(own,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return own + "/" + name;
+    // The user's own runtime folder (Qt makes a private one when the session names none), where
+    // no other user can put a socket first.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/mirvo/" + name;
 }
 
 bool UrlHandover::handToRunningClient(const QString& url) {
+    const QString path = socketName();
+    QString error;
+    if (!LocalInlet::privateFolder(QFileInfo(path).path(), &error)) {
+        return false;  // whoever listens there may not be us; listen() reports the folder
+    }
     QLocalSocket socket;
-    socket.connectToServer(socketName());
+    socket.connectToServer(path);
     if (!socket.waitForConnected(kWaitMs)) {
         return false;
     }
@@ -51,42 +52,22 @@ bool UrlHandover::handToRunningClient(const QString& url) {
 }
 
 bool UrlHandover::listen() {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(socketName())) {
-        // A socket left by a client that crashed: nobody answers on it.
-        QLocalServer::removeServer(socketName());
-        if (!m_server->listen(socketName())) {
-            Log::line(QString("URL hand-over not available: %1").arg(m_server->errorString()));
-            return false;
-        }
+    delete m_inlet;
+    m_inlet = new LocalInlet("URL", kMaxBytes, this);
+    QString error;
+    if (!m_inlet->open(socketName(), &error)) {
+        Log::line(QString("URL hand-over not available: %1").arg(error));
+        return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &UrlHandover::accept);
+    connect(m_inlet, &LocalInlet::received, this, &UrlHandover::take);
     return true;
 }
 
-void UrlHandover::accept() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        socket->setParent(this);
-        auto* received = new QByteArray;
-        connect(socket, &QLocalSocket::readyRead, this, [socket, received]() {
-            received->append(socket->readAll());
-            if (received->size() > MirvoUrlQuery::kMaxLength * 4) {
-                socket->abort();
-            }
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, received]() {
-            received->append(socket->readAll());
-            const QString url = QString::fromUtf8(*received);
-            delete received;
-            socket->deleteLater();
-            if (url.size() > MirvoUrlQuery::kMaxLength) {
-                Log::line("URL not opened: it is too long");
-                return;
-            }
-            if (!url.isEmpty()) {
-                emit urlReceived(url);
-            }
-        });
+void UrlHandover::take(const QByteArray& bytes) {
+    const QString url = QString::fromUtf8(bytes);
+    if (url.size() > MirvoUrlQuery::kMaxLength) {
+        Log::line("URL not opened: it is too long");
+        return;
     }
+    emit urlReceived(url);
 }

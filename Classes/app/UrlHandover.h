@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class LocalInlet;
 
-// One client per user's data: the running client listens on a local socket (readable by its
-// owner only), and a second start hands its URL over and ends. Each connection carries one URL,
-// the bytes before the peer closes it; more than a URL may hold is dropped.
+// One client per user's data: the running client listens on a local socket (its owner's only,
+// in the user's private runtime folder), and a second start hands its URL over and ends. Each
+// connection carries one URL, the bytes before the peer closes it; more than a URL may hold is
+// dropped, and so is a connection from another user.
 class UrlHandover : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +26,7 @@ signals:
     void urlReceived(const QString& url);
 
 private:
-    void accept();
-    void finish(QLocalSocket* socket);
+    void take(const QByteArray& bytes);
 
-    QLocalServer* m_server = nullptr;
+    LocalInlet* m_inlet = nullptr;
 };

@@ -77,10 +77,15 @@ bool iMirvoAppDelegate::didFinishLaunchingWithOptions(const LaunchOptions& optio
     if (!m_services->initDatabase(&m_startupFailure)) {
         return false;
     }
+    if (!applicationDidFinishLaunching()) {
+        return false;
+    }
+    // Only once the start-up has run: the composer checks recipients against the prefix list
+    // and reads accounts a migration may still replace. Its answer is of no use here.
     if (!options.remoteNotification && !options.url.isEmpty()) {
         handleMirvoURL(options.url);
     }
-    return applicationDidFinishLaunching();
+    return true;
 }
 
 bool iMirvoAppDelegate::applicationDidFinishLaunching() {

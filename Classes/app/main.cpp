@@ -16,7 +16,10 @@
 namespace {
 int stopWithMessage(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    QMessageBox::critical(nullptr, "Mirvo", message);
+    // The message holds the database path and SQLite's own text: shown as they stand.
+    QMessageBox box(QMessageBox::Critical, "Mirvo", message);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return 1;
 }
 

@@ -4,8 +4,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class LocalInlet;
 
 // A local socket on which remote notifications arrive: each connection carries one payload,
 // the bytes sent before the peer closes it. The socket is readable by its owner only, in a
@@ -24,17 +23,11 @@ public:
     static QString pathForToken(const QString& tokenHex);
 
     bool open(const QString& path, QString* error);
-    const QString& path() const { return m_path; }
+    const QString& path() const;
 
 signals:
     void payloadReceived(const QByteArray& payload);
 
 private:
-    void accept();
-    // False when the payload grew too large and the connection was dropped.
-    bool read(QLocalSocket* socket);
-    void finish(QLocalSocket* socket);
-
-    QLocalServer* m_server = nullptr;
-    QString m_path;
+    LocalInlet* m_inlet;
 };

@@ -28,8 +28,8 @@ class Recorder : public QObject, public MessageSendingDelegate, public InboxDown
 public:
     void messageSent(const Response& response, const QString& mirvoText) override {
         calls << QString("sent %1 %2")
-                     .arg(response.intCode())
-                     .arg(mirvoText.isNull() ? QString("(nil)") : mirvoText);
+                     .arg(QString::number(response.intCode()),
+                          mirvoText.isNull() ? QString("(nil)") : mirvoText);
     }
     void showCaptcha(const QString& image, const QString& session) override {
         calls << QString("captcha %1 %2").arg(image, session);

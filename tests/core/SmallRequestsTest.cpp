@@ -39,7 +39,8 @@ public:
         calls << QString("moved, left %1").arg(remaining);
     }
     void creditMoveError(int code, double credit) override {
-        calls << QString("move error %1, credit %2").arg(code).arg(credit);
+        calls << QString("move error %1, credit %2")
+                     .arg(QString::number(code), QString::number(credit));
     }
     void creditRequestFailed() override { calls << "creditRequestFailed"; }
     void inviteSuccess(const Response& response) override { calls << "inviteSuccess"; }

@@ -20,6 +20,7 @@
 #include "platform/PushService.h"
 #include "platform/RemoteNotificationHandler.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TextField.h"
@@ -29,6 +30,7 @@
 #include "screens/messaging/MessageComposer.h"
 #include "screens/messaging/MessageComposerTable.h"
 #include "screens/messaging/ReportResult.h"
+#include "screens/messaging/UserConversationListContainer.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
@@ -131,15 +133,21 @@ TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
     account->setSignature("Anna");
     ASSERT_GE(AccountManager::saveAccount(account), 0);
 
+    // The composer is opened by the main screen's compose button.
     PhoneWindow window;
-    auto* root = new ViewController;
-    auto* navigation = new NavigationController(root);
+    auto* main = new UserConversationListContainer;
+    auto* navigation = new NavigationController(main);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
-    auto* composer = new MessageComposer;
-    navigation->pushViewController(composer, true);
     Animator::finishAll();
     TestSupport::settle();
+    while (presenter.answer(0)) {  // whatever the main screen asks at start
+    }
+    emit main->composeBtn()->triggered(main->composeBtn());
+    Animator::finishAll();
+    TestSupport::settle();
+    auto* composer = dynamic_cast<MessageComposer*>(navigation->topViewController());
+    ASSERT_NE(composer, nullptr);
 
     ContactCell* row = composer->table()->contactsCell();
     for (const char* number : {"3332222222", "3339999999"}) {
@@ -164,12 +172,16 @@ TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
     EXPECT_EQ(presenter.shown().last().message, qtTrId("MultipleSendFailed"));
     presenter.answer(0);
 
+    const int downloads = int(service.log().count("a=l&"));
     composer->retrySend();
     ASSERT_TRUE(waitFor([&] { return !composer->batch()->report().isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return !composer->isSending(); }));
     EXPECT_EQ(results(composer), QStringList({"393339999999 OK"}));
     EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 2);
     EXPECT_EQ(service.log().count("a=g&"), 3) << "the one that was sent is never sent again";
+    EXPECT_EQ(navigation->topViewController(), main) << "the last success goes back";
+    EXPECT_TRUE(waitFor([&] { return service.log().count("a=l&") > downloads; }))
+        << "and the main screen downloads the inbox";
 
     // The receiving user's client hears of it and downloads it.
     ASSERT_TRUE(waitFor([&] { return !receiver.notifications.isEmpty(); }));

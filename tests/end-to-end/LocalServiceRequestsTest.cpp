@@ -114,9 +114,7 @@ TEST_F(LocalServiceRequestsTest, AnnouncesAMessageOnTheReceiversPushInlet) {
     });
 
     EXPECT_EQ(send("anna", "393332222222", "hello").intCode(), 22);
-    for (int i = 0; i < 50 && !payload.endsWith("}}"); ++i) {
-        QTest::qWait(20);
-    }
+    QTest::qWaitFor([&] { return payload.endsWith("}}"); }, 5000);
     EXPECT_EQ(payload, R"({"aps":{"alert":"New message from anna","badge":1,"sound":"default"}})");
 
     // A message to someone without a token goes nowhere but the inbox.

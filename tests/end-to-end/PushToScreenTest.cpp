@@ -54,7 +54,8 @@ TEST(PushToScreen, ANotificationOnTheInletReachesTheScreenOnShow) {
     LocalPushService push;
     push.setHandler(&delegate);
     push.registerForRemoteNotificationTypes(7);
-    QTest::qWait(20);
+    // The answer comes on a later turn of the loop, however busy the machine is.
+    QTest::qWaitFor([&] { return !push.inletPath().isEmpty(); }, 3000);
     const QString inlet = push.inletPath();
     ASSERT_FALSE(inlet.isEmpty());
 

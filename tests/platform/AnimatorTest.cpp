@@ -63,7 +63,7 @@ TEST(Animator, NoReportToAGoneOwnerAndInstantModeEndsAtOnce) {
     Animator::moveTo(&target, QPoint(30, 40), 750, &keeper, instant.done());
     EXPECT_EQ(target.pos(), QPoint(30, 40)) << "the end value is set at once";
     EXPECT_EQ(instant.calls, 0) << "the end is reported on the next turn";
-    QTest::qWait(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return instant.calls > 0; }, 3000));
     EXPECT_EQ(instant.calls, 1);
     EXPECT_TRUE(instant.finished);
 

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,18 @@ TEST_F(NavigationTest, BackButtonTitles) {
     titled.setTitle("Tom & Jerry");
     bar.setItems(&top, &titled);
     EXPECT_EQ(bar.backButton()->text(), "Tom && Jerry");
+
+    // Names that look like markup show in the tooltips as they stand.
+    for (const QString& name : {QString("<b>Tom</b>"), QString("<img src=x>Jerry")}) {
+        titled.setTitle(name);
+        top.setTitle(name);
+        bar.setItems(&top, &titled);
+        for (const QString& tip : {bar.backButton()->toolTip(), bar.titleLabel()->toolTip()}) {
+            QTextDocument shown;
+            shown.setHtml(tip);
+            EXPECT_EQ(shown.toPlainText(), name);
+        }
+    }
 }
 
 TEST_F(NavigationTest, BarItemsAndBackButtonAct) {

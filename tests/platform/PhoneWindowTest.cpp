@@ -20,10 +20,12 @@ public:
         return allowLandscape || orientation == 1;
     }
     void willRotateToInterfaceOrientation(int orientation, double) override {
-        calls << QString("will %1 at %2").arg(orientation).arg(interfaceOrientation());
+        calls << QString("will %1 at %2")
+                     .arg(QString::number(orientation), QString::number(interfaceOrientation()));
     }
     void didRotateFromInterfaceOrientation(int from) override {
-        calls << QString("did from %1 at %2").arg(from).arg(interfaceOrientation());
+        calls << QString("did from %1 at %2")
+                     .arg(QString::number(from), QString::number(interfaceOrientation()));
     }
 };
 }  // namespace

@@ -76,7 +76,7 @@ TEST(PlatformServices, SoundPickerAndCopyMenuAnswerWithoutWaiting) {
         null = image.isNull();
     });
     EXPECT_EQ(answers, 0) << "answered later";
-    QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 3000));
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(null);
     auto* gone = new QObject;

@@ -17,10 +17,9 @@ public:
     void touchesBegan(const Touch& t) override { steps << QString("began %1").arg(t.tapCount); }
     void touchesMoved(const Touch& t) override {
         steps << QString("moved %1,%2 from %3,%4")
-                     .arg(t.location.x())
-                     .arg(t.location.y())
-                     .arg(t.previousLocation.x())
-                     .arg(t.previousLocation.y());
+                     .arg(QString::number(t.location.x()), QString::number(t.location.y()),
+                          QString::number(t.previousLocation.x()),
+                          QString::number(t.previousLocation.y()));
     }
     void touchesEnded(const Touch&) override { steps << "ended"; }
     void touchesCancelled() override { steps << "cancelled"; }

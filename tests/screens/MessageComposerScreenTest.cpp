@@ -1,5 +1,6 @@
 // The composer through its widgets: recipients typed into the "To:" row, the text typed into
 // the text box, the send button, with the message manager's requests on a fake transport.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,7 +16,9 @@
 #include "model/ServiceId.h"
 #include "model/User.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/QtAlertPresenter.h"
 #include "platform/ui/TextField.h"
@@ -26,6 +29,7 @@
 #include "screens/messaging/MessageComposer.h"
 #include "screens/messaging/MessageComposerTable.h"
 #include "screens/messaging/ReportResult.h"
+#include "screens/messaging/ReportTableController.h"
 #include "service/RequestManager.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
@@ -132,6 +136,28 @@ TEST_F(MessageComposerScreenTest, TwoTypedRecipientsAndAThreeLineText) {
     EXPECT_EQ(composer->sendButton()->text(), qtTrId("Send"));
     EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 1);
     EXPECT_EQ(ComposerDraft::draftMessage(), composer->msg()) << "kept for the retry";
+
+    // The report follows, with a retry of the failed one alone.
+    ReportTableController* report = composer->reportView();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(navigation->topViewController(), report);
+    EXPECT_EQ(report->reportList().size(), 2);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                    Qt::Key_Escape);  // the "MultipleSendFailed" warning is answered
+    settle();
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_report").isEmpty());
+    BarButtonItem* retry = report->navigationItem()->rightBarButtonItem();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->title(), qtTrId("RetrySend"));
+    emit retry->triggered(retry);
+    settle();
+    scheduler->runAll();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), composer);
+    ASSERT_EQ(transport->posts().size(), 3);
+    EXPECT_TRUE(transport->body().contains("393471000002"));
+    reply("r=22");
+    EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 2);
 }
 
 TEST_F(MessageComposerScreenTest, ALineBreakSendsAndTheSuccessIsShown) {

@@ -8,6 +8,7 @@
 
 #include "platform/AlertPresentation.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Label.h"
 
 namespace {
 // A button shows its title as it stands: "&" would otherwise become a shortcut marker.
@@ -50,8 +51,7 @@ QPushButton* AlertOverlay::button(int index) const {
 }
 
 QLabel* AlertOverlay::makeLabel(const QString& text, bool bold, int pixelSize) {
-    auto* label = new QLabel(m_panel);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(m_panel);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setText(text);

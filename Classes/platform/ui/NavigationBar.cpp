@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextDocument>
 
 #include "platform/ui/BarIcons.h"
 
@@ -39,6 +40,11 @@ QString buttonText(const QPushButton* button, const QString& title) {
     return button->fontMetrics()
         .elidedText(title, Qt::ElideRight, kMaxButtonText)
         .replace('&', "&&");
+}
+
+// Titles hold contact names: a tooltip that looked like markup would be drawn as rich text.
+QString plainToolTip(const QString& text) {
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text);
 }
 }  // namespace
 
@@ -151,7 +157,7 @@ void NavigationBar::refresh() {
     const bool back = left == nullptr && m_previous != nullptr && !m_top->hidesBackButton();
     const QString backTitle = backTitleFor(m_previous);
     m_back->ensurePolished();
-    m_back->setToolTip(backTitle);
+    m_back->setToolTip(plainToolTip(backTitle));
     m_back->setText(buttonText(m_back, backTitle));
     m_back->setVisible(back);
     showItem(m_left, left);
@@ -163,7 +169,7 @@ void NavigationBar::refresh() {
         m_titleView = view;
     } else {
         m_title->setText(m_top->title());
-        m_title->setToolTip(m_top->title());
+        m_title->setToolTip(plainToolTip(m_top->title()));
         m_title->show();
     }
     layoutParts();

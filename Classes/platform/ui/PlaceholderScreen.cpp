@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/ui/Label.h"
+
 PlaceholderScreen::PlaceholderScreen(const QString& nibName, QObject* parent)
     : ViewController(nibName, parent) {
     setTitle(nibName);
@@ -19,14 +21,10 @@ void PlaceholderScreen::loadView() {
     colours.setColor(QPalette::Window, Qt::white);
     view->setPalette(colours);
     auto* layout = new QVBoxLayout(view);
-    auto* name = new QLabel(view);
-    name->setTextFormat(Qt::PlainText);
-    name->setText(nibName());
+    auto* name = new Label(nibName(), view);
     name->setAlignment(Qt::AlignCenter);
     name->setStyleSheet("font-size: 18px; font-weight: bold; color: rgb(40, 40, 40);");
-    auto* note = new QLabel(view);
-    note->setTextFormat(Qt::PlainText);
-    note->setText(qtTrId("ScreenNotBuiltYet"));
+    auto* note = new Label(qtTrId("ScreenNotBuiltYet"), view);
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
     note->setStyleSheet("color: rgb(110, 110, 110);");

@@ -4,13 +4,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/ui/Label.h"
+
 namespace {
 constexpr int kAccessoryWidth = 30;
 constexpr int kControlWidth = 32;
 
 QLabel* plainLabel(QWidget* parent, int pixels, bool bold) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(parent);
     QFont font = label->font();
     font.setPixelSize(pixels);
     font.setBold(bold);

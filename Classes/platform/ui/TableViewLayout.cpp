@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "platform/ui/Label.h"
 #include "platform/ui/StyledView.h"
 
 namespace {
@@ -38,9 +39,7 @@ void TableView::clearShown() {
 }
 
 QWidget* TableView::makeTitleView(const QString& title, bool header) {
-    auto* label = new QLabel(contentArea());
-    label->setTextFormat(Qt::PlainText);
-    label->setText(title);
+    auto* label = new Label(title, contentArea());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (m_style == StylePlain) {
         label->setStyleSheet(

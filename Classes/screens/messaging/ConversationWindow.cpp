@@ -1,12 +1,22 @@
 #include "screens/messaging/ConversationWindow.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 void ConversationWindow::setContacts(const QList<ContactPtr>& contacts) {
     m_all.clear();
+    m_numbers.clear();
+    QSet<QString> seen;
     for (const ContactPtr& contact : contacts) {
-        if (contact && indexOf(contact->formattedPhoneNumber()) < 0) {
+        if (contact == nullptr) {
+            continue;
+        }
+        const QString number = contact->formattedPhoneNumber();
+        if (!seen.contains(number)) {
+            seen.insert(number);
             m_all.append(contact);
+            m_numbers.append(number);
         }
     }
     m_shown = std::min(int(m_all.size()), kPageSize);
@@ -17,24 +27,22 @@ void ConversationWindow::showMore() {
 }
 
 int ConversationWindow::indexOf(const QString& formattedNumber) const {
-    for (int i = 0; i < m_all.size(); ++i) {
-        if (m_all.at(i)->formattedPhoneNumber() == formattedNumber) {
-            return i;
-        }
-    }
-    return -1;
+    return int(m_numbers.indexOf(formattedNumber));
 }
 
 bool ConversationWindow::bringToFront(const ContactPtr& contact) {
     if (!contact) {
         return false;
     }
-    const int index = indexOf(contact->formattedPhoneNumber());
+    const QString number = contact->formattedPhoneNumber();
+    const int index = indexOf(number);
     if (index >= 0) {
         m_all.move(index, 0);
+        m_numbers.move(index, 0);
         return false;
     }
     m_all.prepend(contact);
+    m_numbers.prepend(number);
     ++m_shown;
     return true;
 }
@@ -44,6 +52,7 @@ ContactPtr ConversationWindow::removeShownRow(int row) {
         return nullptr;
     }
     ContactPtr removed = m_all.takeAt(row);
+    m_numbers.removeAt(row);
     --m_shown;
     return removed;
 }
@@ -54,6 +63,7 @@ bool ConversationWindow::removeConversation(const QString& formattedNumber) {
         return false;
     }
     m_all.removeAt(index);
+    m_numbers.removeAt(index);
     m_shown = std::min(m_shown, int(m_all.size()));
     return true;
 }

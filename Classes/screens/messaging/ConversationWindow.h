@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "model/ContactLike.h"
 
@@ -40,6 +42,8 @@ public:
     bool removeConversation(const QString& formattedNumber);
 
 private:
+    // Each entry's formatted number, read once: the list may hold thousands.
     QList<ContactPtr> m_all;
+    QStringList m_numbers;
     int m_shown = 0;
 };

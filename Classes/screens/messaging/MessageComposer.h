@@ -27,7 +27,9 @@ class ComposerBatch;
 class ComposerInvitation;
 class ComposerTextBox;
 class MessageComposerTable;
+class NavigationController;
 class PictureAttachment;
+class ReportTableController;
 class QPushButton;
 class TextView;
 class UserConversationList;
@@ -167,6 +169,8 @@ public:
     QPushButton* pictureButton() const { return m_pictureBtn; }
     QPushButton* sendButton() const { return m_sendBtn; }
     MessageComposerTable* table() const { return m_table; }
+    // The report of the last batch of several, while it exists.
+    ReportTableController* reportView() const;
 
     // ComposerBatchDelegate
     void sendToRecipient(const ContactPtr& recipient) override;
@@ -219,6 +223,10 @@ private:
     // Made on the first captcha and reused, so it is never on the stack twice.
     QPointer<CaptchaView> m_captchaView;
     QPointer<UserConversationList> m_conversationList;
+    QPointer<ReportTableController> m_reportView;
+    // The stack the batch started on: the composer may have left it (after a one-recipient
+    // success, or the user went back) when the last result asks for the inbox download.
+    QPointer<NavigationController> m_batchNavigation;
 
     MessageComposerTable* m_table = nullptr;
     ComposerAccountSwitch* m_accountSwitch = nullptr;

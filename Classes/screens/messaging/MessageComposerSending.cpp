@@ -21,8 +21,10 @@
 #include "screens/messaging/InboxRefreshing.h"
 #include "screens/messaging/MessageComposer.h"
 #include "screens/messaging/OverlayTransition.h"
+#include "screens/messaging/ReportTableController.h"
 #include "screens/messaging/SendOutcomeText.h"
 #include "screens/messaging/UserConversationList.h"
+#include "screens/messaging/UserConversationListContainer.h"
 #include "service/Request.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
@@ -62,6 +64,9 @@ void MessageComposer::startSending() {
     if (m_transition && m_transition->transitioning()) {
         return;
     }
+    if (navigationController()) {
+        m_batchNavigation = navigationController();
+    }
     m_batch->start(m_msg->receivers());
 }
 
@@ -74,7 +79,7 @@ void MessageComposer::retrySend() {
         return;
     }
     NavigationController* navigation = navigationController();
-    if (navigation && navigation->topViewController() != this) {
+    if (navigation && m_reportView && navigation->topViewController() == m_reportView) {
         navigation->popViewControllerAnimated(true);
     }
     m_msg->setReceivers(m_batch->failedRecipients());
@@ -183,6 +188,12 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     if (copy->account()) {
         AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
     }
+    if (!m_conversationList && m_batchNavigation) {
+        if (auto* main = dynamic_cast<UserConversationListContainer*>(
+                m_batchNavigation->firstViewController())) {
+            m_conversationList = main->mList();
+        }
+    }
     if (m_conversationList) {
         m_conversationList->updateConversationCell(copy, MessageTypeSent);
     }
@@ -248,7 +259,7 @@ void MessageComposer::lastSucceeded(const ContactPtr& recipient, const Response&
         queueNotice(notice.title, notice.text, notice.type);
     }
     AlertQueue::standardAlertQueue()->startDisplay();
-    NavigationController* navigation = navigationController();
+    NavigationController* navigation = m_batchNavigation;
     if (auto* main = navigation ? dynamic_cast<InboxRefreshing*>(navigation->firstViewController())
                                 : nullptr) {
         main->refreshMirvoIn();
@@ -264,8 +275,27 @@ void MessageComposer::multipleEnded(bool anyFailed) {
     }
 }
 
-void MessageComposer::showReport(const QList<ReportRow>&, bool) {
-    // The report screen is not part of this build yet; the results stay in the batch.
+ReportTableController* MessageComposer::reportView() const {
+    return m_reportView;
+}
+
+void MessageComposer::showReport(const QList<ReportRow>& rows, bool retriable) {
+    NavigationController* navigation = navigationController();
+    if (!navigation || hasLeftNavigationStack()) {
+        return;
+    }
+    auto* report = new ReportTableController();
+    report->view();  // its table takes the rows once it exists
+    report->setReportList(rows);
+    if (retriable) {
+        auto* retry = new BarButtonItem(qtTrId("RetrySend"), BarButtonItem::StyleBordered, report);
+        connect(retry, &BarButtonItem::triggered, this, [this] { retrySend(); });
+        report->navigationItem()->setRightBarButtonItem(retry);
+    }
+    navigationItem()->setBackBarButtonItem(
+        new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
+    m_reportView = report;
+    navigation->pushViewController(report, true);
 }
 
 void MessageComposer::messageKept() {
