@@ -270,4 +270,21 @@ TEST_F(MessageComposerSendingTest, TheTrackingNumberNeedsTheSocialLoginAndCarrie
         << "the written id reports the count as it came";
     EXPECT_EQ(message->account()->service()->sId(), ServiceIdStandard);
 }
+TEST_F(MessageComposerSendingTest, TheLastReplysNoticesFollowTheOutcomeAndAPopupInvites) {
+    composer->setPopupTexts([](int code) { return code == 2 ? QString("Invite %@?") : QString(); });
+    messageTo({"Ann"}, QString(200, 'x'));
+    send();
+    answer("r=22&u=1&a=Service%20news&x=2");
+    QStringList shown;
+    while (m_presenter.top()) {
+        const auto& last = m_presenter.shown().last();
+        shown.append(last.title + ": " + last.message);
+        m_presenter.answer(last.buttonTitles.size() > 1 ? 1 : 0);
+    }
+    EXPECT_EQ(shown, QStringList({"Info: Message sent", "Info: " + qtTrId("MirvoUpdate1"),
+                                  "Info: Service%20news", "Important: Invite Ann?"}));
+    ASSERT_FALSE(m_transport->posts().isEmpty()) << "\"Yes\" invites the recipient";
+    EXPECT_TRUE(m_transport->body().contains("a=r"));
+    EXPECT_TRUE(m_transport->body().contains("393331000001"));
+}
 }  // namespace
