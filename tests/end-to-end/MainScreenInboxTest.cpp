@@ -1,0 +1,193 @@
+// The main screen against the local service: another user's messages announced on the push
+// inlet and brought by the main screen's download, and the captcha screen with the service's
+// picture.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/StartupServices.h"
+#include "app/iMirvoAppDelegate.h"
+#include "managers/MessageManager.h"
+#include "managers/MessageSendingDelegate.h"
+#include "managers/MirvoInManager.h"
+#include "model/Message.h"
+#include "model/MirvoContact.h"
+#include "model/Service.h"
+#include "model/User.h"
+#include "platform/Badge.h"
+#include "platform/HeadlessAlertPresenter.h"
+#include "platform/LocalPushService.h"
+#include "platform/SoundPlayer.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "screens/messaging/CaptchaView.h"
+#include "screens/messaging/UserConversationList.h"
+#include "screens/messaging/UserConversationListContainer.h"
+#include "service/Request.h"
+#include "service/RequestManager.h"
+#include "service/Response.h"
+#include "storage/SQLite.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+#include "support/LocalService.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+
+namespace {
+constexpr int WaitMs = 15000;
+
+// Bruno's configured client: past the wizard, signed in.
+class Configured : public StartupServices {
+public:
+    int wizardStatus() override { return 6; }
+    void loadSavedUser() override {
+        User::getInstance()->setUsername("bruno");
+        User::getInstance()->setPassword("pw-bruno");
+    }
+};
+
+class Opener : public ViewController, public MessageSendingDelegate {
+public:
+    void showCaptcha(const QString& image, const QString& session) override {
+        captchaImage = image;
+        captchaSession = session;
+    }
+    QString captchaImage;
+    QString captchaSession;
+};
+
+class MainScreenInboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::freshDatabase();
+        MirvoContact::resetClassState();
+        RequestManager::reset();
+        User::resetInstance();
+        Animator::setInstant(true);
+        AlertPresenter::setCurrent(&presenter);
+        SoundPlayer::setSink([this](const QString& name) { sounds.append(name); });
+        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
+        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
+        ASSERT_TRUE(service.addUser("bruno", "pw-bruno", "393332222222", "1.00"));
+        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
+        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
+        SettingsManager::writeValue("333", SettingsKeys::PrefixList);
+        SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
+        SettingsManager::writeValue("2421", SettingsKeys::LastVersion);
+        SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
+        SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
+        SettingsManager::writeValue("0", SettingsKeys::PushNotification);
+        // Bruno's receiving account, which received messages belong to.
+        SQLite::writeQuery(
+            "INSERT INTO accounts (id, name, username, service_id) VALUES (1, ?1, ?2, 4)",
+            {"Mirvo", "bruno"});
+        PushService::setCurrent(&push);
+    }
+    void TearDown() override {
+        push.setHandler(nullptr);
+        PushService::setCurrent(nullptr);
+        SoundPlayer::setSink({});
+        AlertPresenter::setCurrent(nullptr);
+        Animator::setInstant(false);
+        RequestManager::reset();
+        User::resetInstance();
+    }
+
+    bool waitFor(const std::function<bool()>& done) {
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                Animator::finishAll();
+                return done();
+            },
+            WaitMs);
+        EXPECT_TRUE(ok) << service.log().toStdString();
+        return ok;
+    }
+    // Anna sends from her own device: a send request of her own, straight to the service.
+    bool annaSends(const QString& text) {
+        Request request;
+        request.setAction("g");
+        request.addField(Field("s", "4"));
+        request.addField(Field("e", "anna"));
+        request.addField(Field("d", Request::mirvoEncrypt("pw-anna"), true));
+        request.addField(Field("n", "393332222222"));
+        request.addField(Field("t", text));
+        request.addField(Field("u", "anna"));
+        request.addField(Field("q", "1"));
+        request.addField(Field("w", "320"));
+        const LocalService::Reply reply = service.post("/b.php", request.postString().toUtf8());
+        return reply.body.startsWith("r=22");
+    }
+
+    LocalService service;
+    LocalPushService push;
+    HeadlessAlertPresenter presenter;
+    QStringList sounds;
+};
+}  // namespace
+
+TEST_F(MainScreenInboxTest, AnotherUsersMessagesArriveByPushAndDownload) {
+    Configured services;
+    iMirvoAppDelegate delegate(&services);
+    push.setHandler(&delegate);
+    ASSERT_TRUE(delegate.didFinishLaunchingWithOptions({}));
+    auto* main = dynamic_cast<UserConversationListContainer*>(
+        delegate.navigationController()->firstViewController());
+    ASSERT_NE(main, nullptr);
+    // The client registers its device and the service learns the token.
+    ASSERT_TRUE(waitFor([&] { return service.log().contains("a=aa"); }));
+    ASSERT_TRUE(waitFor([&] { return !main->isLoading(); }));
+
+    ASSERT_TRUE(annaSends("Ciao Bruno, ci sei?"));
+    ASSERT_TRUE(annaSends("Stasera alle otto"));
+    // The notifications make the main screen download; both messages come, once each.
+    ASSERT_TRUE(waitFor([&] { return MessageManager::allUnreadMessages() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !main->isLoading(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(MessageManager::allUnreadMessages(), 2);
+    EXPECT_FALSE(sounds.isEmpty());
+    EXPECT_EQ(Badge::number(), 2);
+    const QList<ContactPtr> shown = main->mList()->userList();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->formattedPhoneNumber(), "393331111111");
+    EXPECT_EQ(MessageManager::messageCountForUser("393331111111"), 2);
+    EXPECT_FALSE(
+        TestSupport::saveScreenshot(delegate.window(), "end_to_end_main_screen").isEmpty());
+}
+
+TEST_F(MainScreenInboxTest, TheCaptchaScreenShowsTheServicesPicture) {
+    User::getInstance()->setUsername("bruno");
+    User::getInstance()->setPassword("pw-bruno");
+    RequestManager::initHosts();
+    MirvoContact::initPrefixList();
+    ASSERT_TRUE(service.armCaptcha());
+
+    PhoneWindow window;
+    auto* opener = new Opener;
+    auto* navigation = new NavigationController(opener);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+
+    auto serviceModel = std::make_shared<Service>();
+    serviceModel->setSId(4);
+    serviceModel->setName("Standard");
+    serviceModel->setMaxLength(160);
+    serviceModel->setOptionals("u");
+    auto account = std::make_shared<Account>();
+    account->setService(serviceModel);
+    auto message = Message::create();
+    message->setAccount(account);
+    message->setReceivers({MirvoContact::create("+393331111111")});
+    message->setContent("behind a captcha");
+    MessageManager::sendMessage(message, opener);
+    ASSERT_TRUE(waitFor([&] { return !opener->captchaSession.isEmpty(); }));
+
+    QPointer<CaptchaView> captcha = new CaptchaView;
+    captcha->showForOpener(opener, navigation, opener->captchaImage, opener->captchaSession);
+    Animator::finishAll();
+    TestSupport::settle();
+    EXPECT_TRUE(captcha->showsPicture());
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "end_to_end_captcha").isEmpty());
+    delete navigation;
+}
