@@ -18,3 +18,12 @@ void TimerStepScheduler::cancel(int handle) {
         timer->deleteLater();
     }
 }
+
+TimerStepScheduler::~TimerStepScheduler() {
+    for (const QPointer<QTimer>& timer : std::as_const(m_timers)) {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    }
+}

@@ -22,6 +22,8 @@ public:
 class TimerStepScheduler : public StepScheduler {
 public:
     explicit TimerStepScheduler(QObject* owner) : m_owner(owner) {}
+    // Pending steps capture this scheduler, so they go with it even while the owner lives on.
+    ~TimerStepScheduler() override;
     int schedule(int ms, std::function<void()> work) override;
     void cancel(int handle) override;
 
