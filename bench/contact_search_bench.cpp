@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "platform/Folders.h"
 #include "platform/VCardAddressBook.h"
 #include "screens/messaging/ContactSearchList.h"
@@ -108,34 +109,6 @@ BENCHMARK(BM_TypeAheadPerKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopPerKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeAheadListPerKeystroke)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the time per keystroke of each and their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime() / kTyped.size();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const char* ours = "BM_TypeAheadPerKeystroke";
-        const char* plain = "BM_PlainLoopPerKeystroke";
-        if (m_times.count(ours) && m_times.count(plain) && m_times[plain] > 0) {
-            std::printf("per keystroke: type-ahead %.3f ms, plain loop %.3f ms, ratio %.4g\n",
-                        m_times[ours], m_times[plain], m_times[ours] / m_times[plain]);
-        }
-        const char* list = "BM_TypeAheadListPerKeystroke";
-        if (m_times.count(list) && m_times.count(plain) && m_times[plain] > 0) {
-            std::printf(
-                "per keystroke with the list's rows: %.3f ms, ratio to the plain loop %.4g\n",
-                m_times[list], m_times[list] / m_times[plain]);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +117,12 @@ int main(int argc, char** argv) {
     QTemporaryDir documents;
     Folders::setDocumentsPath(documents.path());
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    const int keystrokes = int(kTyped.size());
+    RatioReporter reporter({
+        {"BM_TypeAheadPerKeystroke", "BM_PlainLoopPerKeystroke", keystrokes, "keystroke"},
+        {"BM_TypeAheadListPerKeystroke", "BM_PlainLoopPerKeystroke", keystrokes,
+         "keystroke with the list's rows"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

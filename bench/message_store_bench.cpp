@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "RatioReporter.h"
+#include "ShippedDatabaseMain.h"
 #include "managers/MessageManager.h"
 #include "managers/MessageQueries.h"
 #include "managers/MirvoInManager.h"
@@ -206,32 +206,23 @@ BENCHMARK(BM_RawStoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir documents;
-    Folders::setDocumentsPath(documents.path());
-    if (!SQLite::initDatabase().ok) {
-        std::fprintf(stderr, "the shipped database is missing\n");
-        return 1;
-    }
-    // An address book of 1,000 people, none of them among the inbox's senders: every sender's
-    // name is looked for in the whole book.
-    auto book = std::make_shared<InMemoryAddressBook>();
-    for (int i = 0; i < 1000; ++i) {
-        book->addPerson(QString("Friend %1").arg(i), QString(),
-                        {{"mobile", QString("347%1").arg(i, 7, 10, QLatin1Char('0'))}});
-    }
-    AddressBook::setFactory([book] { return book; });
-    MirvoContact::initPrefixList();
-    User::getInstance()->setUsername("bench");
-    fillStore();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(
+    const auto prepare = [] {
+        // An address book of 1,000 people, none of them among the inbox's senders: every
+        // sender's name is looked for in the whole book.
+        auto book = std::make_shared<InMemoryAddressBook>();
+        for (int i = 0; i < 1000; ++i) {
+            book->addPerson(QString("Friend %1").arg(i), QString(),
+                            {{"mobile", QString("347%1").arg(i, 7, 10, QLatin1Char('0'))}});
+        }
+        AddressBook::setFactory([book] { return book; });
+        MirvoContact::initPrefixList();
+        User::getInstance()->setUsername("bench");
+        fillStore();
+    };
+    return runOnShippedDatabase(
+        argc, argv,
         {{"BM_ConversationList", "BM_RawConversationList"},
          {"BM_ConversationPage", "BM_RawConversationPage"},
-         {"BM_StoreInboxReply/iterations:5", "BM_RawStoreInboxReply/iterations:5"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    sqlite3_close(rawConnection());
-    SQLite::closeConnection();
-    return 0;
+         {"BM_StoreInboxReply/iterations:5", "BM_RawStoreInboxReply/iterations:5"}},
+        prepare, [] { sqlite3_close(rawConnection()); });
 }

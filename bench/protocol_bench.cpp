@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "service/Request.h"
 #include "service/RequestAction.h"
 #include "service/Response.h"
@@ -94,47 +95,16 @@ BENCHMARK(BM_QUrlQueryParseInbox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndScrambleRequests)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QUrlQueryBuildRequests)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the time per item and each pair's ratio (ours / Qt's).
-class PerItemReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the run's unit (ms)
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        struct Pair {
-            const char* ours;
-            const char* baseline;
-            int items;
-            const char* item;
-        } pairs[] = {
-            {"BM_ParseInbox", "BM_QUrlQueryParseInbox", kMessages, "inbox message parsed"},
-            {"BM_BuildAndScrambleRequests", "BM_QUrlQueryBuildRequests", kRequests,
-             "request built and scrambled"},
-        };
-        for (const Pair& pair : pairs) {
-            if (!m_times.count(pair.ours) || !m_times.count(pair.baseline)) {
-                continue;
-            }
-            const double ours = m_times[pair.ours] * 1000.0 / pair.items;
-            const double baseline = m_times[pair.baseline] * 1000.0 / pair.items;
-            std::printf("per %s: %.3f us (baseline %.3f us), ratio %.2f\n", pair.item, ours,
-                        baseline, baseline > 0 ? ours / baseline : 0.0);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    PerItemReporter reporter;
+    RatioReporter reporter({
+        {"BM_ParseInbox", "BM_QUrlQueryParseInbox", kMessages, "inbox message parsed"},
+        {"BM_BuildAndScrambleRequests", "BM_QUrlQueryBuildRequests", kRequests,
+         "request built and scrambled"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

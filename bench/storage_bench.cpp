@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "RatioReporter.h"
+#include "ShippedDatabaseMain.h"
 #include "platform/Folders.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
@@ -124,20 +124,9 @@ BENCHMARK(BM_RawTransactionInserts)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir documents;
-    Folders::setDocumentsPath(documents.path());
-    if (!SQLite::initDatabase().ok) {
-        std::fprintf(stderr, "the shipped database is missing\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(
+    return runOnShippedDatabase(
+        argc, argv,
         {{"BM_SettingsReads", "BM_RawSettingsReads"},
          {"BM_WriteQueryInserts/iterations:3", "BM_RawAutocommitInserts/iterations:3"},
          {"BM_TransactionInserts", "BM_RawTransactionInserts"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    SQLite::closeConnection();
-    return 0;
 }

@@ -1,21 +1,8 @@
 #include "app/MirvoUrlQuery.h"
 
-#include <QStringDecoder>
+#include "model/PercentDecoding.h"
 
 namespace {
-int hexValue(QChar c) {
-    if (c >= '0' && c <= '9') {
-        return c.unicode() - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c.unicode() - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c.unicode() - 'A' + 10;
-    }
-    return -1;
-}
-
 void setReason(QString* reason, const QString& text) {
     if (reason != nullptr) {
         *reason = text;
@@ -24,28 +11,7 @@ void setReason(QString* reason, const QString& text) {
 }  // namespace
 
 std::optional<QString> MirvoUrlQuery::unescape(const QString& piece) {
-    QByteArray bytes;
-    bytes.reserve(piece.size());
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        const QChar c = piece.at(i);
-        if (c == '%') {
-            const int high = i + 1 < piece.size() ? hexValue(piece.at(i + 1)) : -1;
-            const int low = i + 2 < piece.size() ? hexValue(piece.at(i + 2)) : -1;
-            if (high < 0 || low < 0) {
-                return std::nullopt;
-            }
-            bytes.append(char(high * 16 + low));
-            i += 2;
-        } else {
-            bytes.append(QString(c).toUtf8());
-        }
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
+    return percentDecoded(piece);
 }
 
 std::optional<QHash<QString, QString>> MirvoUrlQuery::parse(const QString& url, QString* reason) {

@@ -6,6 +6,7 @@
 #include "model/Contact.h"
 #include "model/Message.h"
 #include "model/MessageType.h"
+#include "model/ServiceId.h"
 #include "model/TextValue.h"
 #include "platform/DeviceToken.h"
 #include "platform/Log.h"
@@ -145,7 +146,7 @@ bool iMirvoAppDelegate::handleMirvoURL(const QString& url) {
     message->setContent(query->value("text"));
 
     AccountPtr fixed;
-    if (query->contains("service") && intValue(query->value("service")) <= 9) {
+    if (query->contains("service") && intValue(query->value("service")) < ServiceIdFirstEditable) {
         fixed = AccountManager::accountWithServiceId(intValue(query->value("service")));
     }
     if (fixed != nullptr) {

@@ -10,9 +10,11 @@
 #include "platform/Log.h"
 
 namespace {
+// An account row with its service's columns under aliases, as accountFromDBRow reads it.
+const QString kAccountColumns =
+    "a.*, s.name AS sname, s.max_length AS sml, s.optionals AS optionals, s.cost AS cost";
 const QString kAccountQuery =
-    "SELECT a.*, s.name AS sname, s.max_length AS sml, s.optionals AS optionals, "
-    "s.cost AS cost FROM accounts a JOIN services s ON a.service_id = s.id";
+    "SELECT " + kAccountColumns + " FROM accounts a JOIN services s ON a.service_id = s.id";
 
 AccountManager::DateFormatter& formatter() {
     static AccountManager::DateFormatter current;
@@ -37,19 +39,28 @@ QString text(const QString& value) {
     return value.isNull() ? QString("") : value;
 }
 
-ServicePtr serviceFromRow(const SQLite::Row& row) {
+// A services row, or the service columns of an account row (under their aliases).
+struct ServiceColumns {
+    const char* id;
+    const char* name;
+    const char* maxLength;
+};
+constexpr ServiceColumns kServiceRow{"id", "name", "max_length"};
+constexpr ServiceColumns kAccountRow{"service_id", "sname", "sml"};
+
+ServicePtr serviceFromRow(const SQLite::Row& row, const ServiceColumns& columns = kServiceRow) {
     auto service = std::make_shared<Service>();
-    service->setSId(intValue(row.value("id")));
-    service->setName(row.value("name"));
-    service->setMaxLength(intValue(row.value("max_length")));
+    service->setSId(intValue(row.value(columns.id)));
+    service->setName(row.value(columns.name));
+    service->setMaxLength(intValue(row.value(columns.maxLength)));
     service->setOptionals(row.value("optionals"));
     service->setCost(intValue(row.value("cost")));
     return service;
 }
 
-QList<ServicePtr> services(const QString& statement) {
+QList<ServicePtr> services(const QString& statement, const SQLite::Values& values = {}) {
     QList<ServicePtr> list;
-    for (const SQLite::Row& row : SQLite::read(statement)) {
+    for (const SQLite::Row& row : SQLite::read(statement, values)) {
         list.append(serviceFromRow(row));
     }
     return list;
@@ -160,11 +171,11 @@ AccountPtr AccountManager::accountWithServiceId(int serviceId) {
 
 AccountPtr AccountManager::mostUsedAccountForUser(const ContactLike& contact) {
     const SQLite::Rows rows = SQLite::read(
-        "SELECT a.*, s.name AS sname, s.max_length AS sml, s.optionals AS optionals, "
-        "s.cost AS cost, count(a.id) AS tot_sent FROM contacts c "
-        "JOIN messages m ON m.id = c.message_id JOIN accounts a ON a.id = m.account_id "
-        "JOIN services s ON a.service_id = s.id "
-        "WHERE c.phone_number = ?1 AND m.type = 2 GROUP BY a.id ORDER BY tot_sent DESC LIMIT 1",
+        "SELECT " + kAccountColumns +
+            ", count(a.id) AS tot_sent FROM contacts c "
+            "JOIN messages m ON m.id = c.message_id JOIN accounts a ON a.id = m.account_id "
+            "JOIN services s ON a.service_id = s.id "
+            "WHERE c.phone_number = ?1 AND m.type = 2 GROUP BY a.id ORDER BY tot_sent DESC LIMIT 1",
         {contact.formattedPhoneNumber()});
     return rows.isEmpty() ? nullptr : accountFromDBRow(rows.first());
 }
@@ -209,13 +220,7 @@ AccountPtr AccountManager::accountFromDBRow(const SQLite::Row& row) {
         [id] { SQLite::writeQuery("UPDATE accounts SET password = '' WHERE id = ?1", {id}); });
     account->setPassword(loaded.password);
     account->setPasswordUnavailable(loaded.unavailable);
-    auto service = std::make_shared<Service>();
-    service->setSId(intValue(row.value("service_id")));
-    service->setName(row.value("sname"));
-    service->setMaxLength(intValue(row.value("sml")));
-    service->setOptionals(row.value("optionals"));
-    service->setCost(intValue(row.value("cost")));
-    account->setService(service);
+    account->setService(serviceFromRow(row, kAccountRow));
     account->setZValue(row.value("z_value"));
     account->setDefaultAccount(intValue(row.value("default")) > 0);
     account->setSignature(row.value("signature"));
@@ -274,11 +279,11 @@ QList<ServicePtr> AccountManager::serviceList() {
 }
 
 QList<ServicePtr> AccountManager::mirvoServiceList() {
-    return services("SELECT * FROM services WHERE id < 10");
+    return services("SELECT * FROM services WHERE id < ?1", {int(ServiceIdFirstEditable)});
 }
 
 QList<ServicePtr> AccountManager::editableServiceList() {
-    return services("SELECT * FROM services WHERE id >= 10");
+    return services("SELECT * FROM services WHERE id >= ?1", {int(ServiceIdFirstEditable)});
 }
 
 ServicePtr AccountManager::serviceWithId(int serviceId) {

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include "MirvoBuildConfig.h"
 #include "managers/AccountManager.h"
@@ -10,6 +9,8 @@
 #include "managers/SpecialNumbersManager.h"
 #include "managers/UserRequest.h"
 #include "model/MirvoContact.h"
+#include "model/PercentDecoding.h"
+#include "model/ServiceId.h"
 #include "model/TextValue.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
@@ -120,7 +121,7 @@ private:
         if (AccountManager::saveService(service) < 0) {
             return false;
         }
-        if (service->sId() > 9) {
+        if (service->sId() >= ServiceIdFirstEditable) {
             return true;
         }
         AccountPtr account = accountWithServiceId(service->sId());
@@ -258,7 +259,7 @@ bool AccountManager::storeSettings(const Response& response) {
         } else if (name == "it") {
             set(QString(SettingsKeys::InviteSMSTextFormat)
                     .arg(UserDefaults::firstPreferredLanguage()),
-                QUrl::fromPercentEncoding(value.toUtf8()));
+                *percentDecoded(value, PercentDecoding::Lenient));
         }
     }
     // A reply without prefixes keeps the known ones: an empty list would make every mobile

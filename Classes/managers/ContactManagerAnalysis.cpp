@@ -1,5 +1,6 @@
 // The address-book analysis (action n) of ContactManager: the request and its reply.
 #include "managers/ContactManager.h"
+#include "managers/UserRequest.h"
 
 #include "model/TextValue.h"
 #include "model/User.h"
@@ -12,10 +13,7 @@
 #include "storage/SQLite.h"
 
 void ContactManager::analyzeAddressBook(AddressBookAnalysisDelegate* delegate) {
-    auto request = std::make_shared<Request>();
-    request->setAction(RequestAction::AddressBookAnalysis);
-    request->addField(Field("e", User::getInstance()->username()));
-    request->addField(Field("d", Request::mirvoEncrypt(User::getInstance()->password()), true));
+    auto request = UserRequest::create(RequestAction::AddressBookAnalysis);
 
     QList<MirvoContactPtr> contacts;
     const std::shared_ptr<AddressBook> book = AddressBook::open();

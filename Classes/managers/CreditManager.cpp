@@ -1,11 +1,11 @@
 #include "managers/CreditManager.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 #include "managers/AlertDelegate.h"
 #include "managers/AlertManager.h"
 #include "managers/UserRequest.h"
+#include "model/PercentDecoding.h"
 #include "platform/Log.h"
 #include "service/Field.h"
 #include "service/Request.h"
@@ -72,7 +72,8 @@ void CreditManager::requestSuccess(const Response& response) {
     }
     const double credit = doubleValue(response.fieldValueForKey("s"));
     if (m_requestCode == 'j') {
-        delegate->creditValue(QUrl::fromPercentEncoding(response.fieldValueForKey("t").toUtf8()));
+        delegate->creditValue(
+            *percentDecoded(response.fieldValueForKey("t"), PercentDecoding::Lenient));
     } else if (response.intCode() == 20) {
         delegate->creditMoveSuccessWithRemaining(credit);
     } else {

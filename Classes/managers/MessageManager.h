@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "managers/InboxDownloadDelegate.h"
 #include "managers/MessageSendingDelegate.h"
@@ -98,7 +99,9 @@ public:
 private:
     static MessagePtr messageFromRow(const QHash<QString, QString>& row);
     static int deleteMessages(const QList<int>& messageIds);
-    static QList<int> messageIdsForUser(const QString& number, const QString& typeCondition);
+    // The messages of a conversation, of one type only when given.
+    static QList<int> messageIdsForUser(const QString& number,
+                                        std::optional<MessageType> type = std::nullopt);
 
     void reportError(int code);
 

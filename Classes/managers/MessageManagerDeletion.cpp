@@ -6,14 +6,14 @@
 #include "model/TextValue.h"
 #include "storage/SQLite.h"
 
-QList<int> MessageManager::messageIdsForUser(const QString& number, const QString& typeCondition) {
+QList<int> MessageManager::messageIdsForUser(const QString& number,
+                                             std::optional<MessageType> type) {
     QList<int> ids;
     // The composer's default draft is never part of a conversation's deletion.
     for (const SQLite::Row& row : SQLite::read(
              "SELECT DISTINCT m.id AS id FROM messages m JOIN contacts c ON c.message_id = m.id "
-             "WHERE c.phone_number = ?1 AND m.id <> ?2" +
-                 typeCondition,
-             {number, DefaultDraftId})) {
+             "WHERE c.phone_number = ?1 AND m.id <> ?2 AND (?3 IS NULL OR m.type = ?3)",
+             {number, DefaultDraftId, type ? QVariant(int(*type)) : QVariant()})) {
         ids.append(intValue(row.value("id")));
     }
     return ids;
@@ -40,14 +40,14 @@ int MessageManager::deleteDraftForUser(const ContactPtr& contact) {
     if (!contact) {
         return 0;
     }
-    return deleteMessages(messageIdsForUser(contact->formattedPhoneNumber(), " AND m.type = 3"));
+    return deleteMessages(messageIdsForUser(contact->formattedPhoneNumber(), MessageTypeDraft));
 }
 
 int MessageManager::deleteMessagesForUser(const ContactPtr& contact) {
     if (!contact) {
         return 0;
     }
-    const int result = deleteMessages(messageIdsForUser(contact->formattedPhoneNumber(), ""));
+    const int result = deleteMessages(messageIdsForUser(contact->formattedPhoneNumber()));
     MirvoInManager::updateAppBadge();
     return result;
 }

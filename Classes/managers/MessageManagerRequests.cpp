@@ -21,9 +21,6 @@
 #include "storage/SettingsManager.h"
 
 namespace {
-Field scrambled(const QString& name, const QString& value) {
-    return Field(name, Request::mirvoEncrypt(value), true);
-}
 
 bool goesToMainEndpoint(int serviceId) {
     return serviceId < ServiceIdFirstEditable || serviceId == ServiceIdSpecialNumber ||
@@ -78,18 +75,19 @@ std::shared_ptr<Request> MessageManager::sendMessage(const MessagePtr& message,
     request->addField(Field("s", QString::number(service->sId())));
     User* user = User::getInstance();
     request->addField(Field("e", user->username()));
-    request->addField(scrambled("d", user->password()));
+    request->addField(Request::scrambledField("d", user->password()));
     request->addField(Field("n", message->receivers().first()->formattedPhoneNumber()));
     message->setContent(cutToLength(message->content(), service->maxLength()));
     request->addField(Field("t", message->content()));
     if (message->isTwitterTracking()) {
         const SocialServicePtr twitter = AccountManager::twitterSocialService();
         request->addField(Field("u", twitter ? twitter->username() : QString("")));
-        request->addField(scrambled("p", twitter ? twitter->password() : QString("")));
+        request->addField(
+            Request::scrambledField("p", twitter ? twitter->password() : QString("")));
     } else {
         request->addField(Field("u", account->username()));
         if (service->hasOptional("p")) {
-            request->addField(scrambled("p", account->password()));
+            request->addField(Request::scrambledField("p", account->password()));
         }
     }
     request->addField(Field("q", "1"));

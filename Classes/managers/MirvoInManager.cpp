@@ -1,5 +1,7 @@
 #include "managers/MirvoInManager.h"
 
+#include "managers/UserRequest.h"
+
 #include "managers/AccountManager.h"
 #include "managers/MessageManager.h"
 #include "model/ServiceId.h"
@@ -50,10 +52,7 @@ void MirvoInManager::updateAppBadge() {
 std::shared_ptr<Request> MirvoInManager::authUserList(const QList<MirvoInAuth>& answers,
                                                       bool onRequest,
                                                       AuthRequestDelegate* delegate) {
-    auto request = std::make_shared<Request>();
-    request->setAction(RequestAction::AntiSpam);
-    request->addField(Field("e", User::getInstance()->username()));
-    request->addField(Field("d", Request::mirvoEncrypt(User::getInstance()->password()), true));
+    auto request = UserRequest::create(RequestAction::AntiSpam);
     for (qsizetype k = 0; k < answers.size(); ++k) {
         request->addField(Field(QString("s[%1][p]").arg(k), answers.at(k).phoneNumber()));
         request->addField(Field(QString("s[%1][r]").arg(k), answers.at(k).auth() ? "1" : "0"));

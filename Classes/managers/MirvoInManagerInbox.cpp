@@ -1,10 +1,9 @@
 // The inbox reply of MirvoInManager: reading it into messages, and storing them with the
 // download markers in one transaction.
-#include <QStringDecoder>
-
 #include "managers/ContactManager.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
+#include "model/PercentDecoding.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "service/Response.h"
@@ -13,41 +12,10 @@
 #include "storage/SettingsManager.h"
 
 namespace {
-int hexDigit(QChar c) {
-    if (c >= u'0' && c <= u'9') {
-        return c.unicode() - '0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c.unicode() - 'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c.unicode() - 'A' + 10;
-    }
-    return -1;
-}
-
 // The text with its percent escapes replaced, read as UTF-8; the empty text when an escape is
 // broken or the bytes are not UTF-8.
-QString percentDecoded(const QString& value) {
-    QByteArray bytes;
-    bytes.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c != u'%') {
-            bytes.append(QString(c).toUtf8());
-            continue;
-        }
-        const int high = i + 2 < value.size() ? hexDigit(value.at(i + 1)) : -1;
-        const int low = high >= 0 ? hexDigit(value.at(i + 2)) : -1;
-        if (low < 0) {
-            return QString("");
-        }
-        bytes.append(char(high * 16 + low));
-        i += 2;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    return decoder.hasError() ? QString("") : text;
+QString percentDecodedOrEmpty(const QString& value) {
+    return percentDecoded(value).value_or(QString(""));
 }
 
 // What one message's fields have told so far, beside the message itself.
@@ -88,7 +56,7 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
     MirvoContact& sender = *reading.sender;
     switch (letter.unicode()) {
         case 'b':
-            message.setContent(percentDecoded(value));
+            message.setContent(percentDecodedOrEmpty(value));
             break;
         case 'f':
             if (sender.screenName().isEmpty()) {
@@ -111,7 +79,7 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
             break;
         }
         case 'i':
-            message.setBase64Picture(percentDecoded(value));
+            message.setBase64Picture(percentDecodedOrEmpty(value));
             break;
         default:
             break;

@@ -10,7 +10,7 @@ std::shared_ptr<Request> create(const char* action) {
     request->setAction(QString::fromLatin1(action));
     User* user = User::getInstance();
     request->addField(Field("e", user->username()));
-    request->addField(Field("d", Request::mirvoEncrypt(user->password()), true));
+    request->addField(Request::scrambledField("d", user->password()));
     return request;
 }
 }  // namespace UserRequest

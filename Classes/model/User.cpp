@@ -21,9 +21,6 @@ User*& instance() {
     return user;
 }
 
-Field scrambled(const QString& name, const QString& value) {
-    return Field(name, Request::mirvoEncrypt(value), true);
-}
 }  // namespace
 
 // Answers one request of the User. The kind of request is taken when it is sent, so a login
@@ -98,7 +95,7 @@ void User::setPassword(const QString& password) {
 void User::startLogin() {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::Login);
-    request->addField(scrambled("d", m_password));
+    request->addField(Request::scrambledField("d", m_password));
     request->addField(Field("e", m_username));
     send(request, false);
 }
@@ -119,10 +116,11 @@ void User::registerWithUsername(const QString& username, const QString& phoneNum
 void User::requestActivationCodeForNumber(const QString& number) {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::ActivationCodeRequest);
-    request->addField(scrambled("d", m_password));
+    request->addField(Request::scrambledField("d", m_password));
     request->addField(Field("e", m_username));
     request->addField(Field("p", "3"));
-    request->addField(scrambled("n", MirvoContact::create(number)->formattedPhoneNumber()));
+    request->addField(
+        Request::scrambledField("n", MirvoContact::create(number)->formattedPhoneNumber()));
     send(request, true);
 }
 
@@ -130,7 +128,7 @@ void User::sendActivationCode(const QString& code) {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::ActivationCode);
     request->addField(Field("e", m_username));
-    request->addField(scrambled("p", code));
+    request->addField(Request::scrambledField("p", code));
     request->addField(Field("g", m_password.isEmpty() ? "1" : "0"));
     send(request, false);
 }

@@ -232,6 +232,10 @@ QString Request::urlEncodedText(const QString& text) {
     return QString::fromLatin1(out);
 }
 
+Field Request::scrambledField(const QString& name, const QString& value) {
+    return Field(name, mirvoEncrypt(value), true);
+}
+
 QString Request::mirvoEncrypt(const QString& text) {
     const QByteArray& key = scramblerKey();
     const qsizetype keyLength = key.size();

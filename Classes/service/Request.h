@@ -67,6 +67,8 @@ public:
     // The request-field scrambler: four random characters, the text's UTF-8 bytes and four more
     // random characters, each XOR the key, percent-encoded.
     static QString mirvoEncrypt(const QString& text);
+    // A field whose value goes through the scrambler, marked so that logs leave it out.
+    static Field scrambledField(const QString& name, const QString& value);
 
     // For tests: where the scrambler draws its raw 32-bit random values (an empty source
     // restores the system's strong source), and the key it uses (empty restores the built-in).

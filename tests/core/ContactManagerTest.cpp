@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/InMemoryAddressBook.h"
 #include "storage/SQLite.h"
+#include "support/ContactState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -34,15 +35,11 @@ class ContactManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::freshDatabase();
-        SpecialNumbersManager::reset();
-        MirvoContact::resetClassState();
-        MirvoContact::initPrefixList();
         m_book = std::make_shared<CountingAddressBook>();
-        AddressBook::setFactory([book = m_book] { return book; });
+        ContactState::reset(m_book);
     }
     void TearDown() override {
-        AddressBook::setFactory({});
-        MirvoContact::resetClassState();
+        ContactState::clear();
         Clock::setSource({});
     }
 

@@ -11,6 +11,7 @@
 #include "storage/DateText.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
+#include "support/ContactState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -18,11 +19,8 @@ class MessageStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::freshDatabase();
-        SpecialNumbersManager::reset();
-        MirvoContact::resetClassState();
-        MirvoContact::initPrefixList();
         m_book = std::make_shared<InMemoryAddressBook>();
-        AddressBook::setFactory([book = m_book] { return book; });
+        ContactState::reset(m_book);
         SQLite::writeQuery(
             "INSERT INTO accounts (id, name, username, service_id, \"default\") "
             "VALUES (1, 'Standard', 'anna', 4, 1)");
@@ -34,10 +32,9 @@ protected:
         Badge::setNumber(0);
     }
     void TearDown() override {
-        AddressBook::setFactory({});
+        ContactState::clear();
         Clock::setSource({});
         DraftHolder::setDraftMessage(nullptr);
-        MirvoContact::resetClassState();
     }
 
     static AccountPtr account(int id) {

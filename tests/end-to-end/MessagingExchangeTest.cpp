@@ -22,6 +22,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/LocalService.h"
+#include "support/ServiceExchangeTest.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -86,17 +87,15 @@ MessagePtr messageTo(const QString& number, const QString& text) {
     return message;
 }
 
-class MessagingExchangeTest : public ::testing::Test {
+class MessagingExchangeTest : public ServiceExchangeTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        ASSERT_TRUE(m_service.start()) << m_service.errorString().toStdString();
+        ServiceExchangeTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_TRUE(m_service.addUser("anna", "pw-anna", "393331111111", "1.00"));
         ASSERT_TRUE(m_service.addUser("bruno", "pw-bruno", "393332222222", "1.00"));
-        SettingsManager::writeValue(m_service.host(), SettingsKeys::MirvoDefaultHost);
         SettingsManager::writeValue(m_service.host(), SettingsKeys::MirvoOptionsHost);
         RequestManager::initHosts();
         // The mobile prefixes a service list would have brought.
@@ -105,8 +104,7 @@ protected:
     }
     void TearDown() override {
         PushService::setCurrent(nullptr);
-        RequestManager::reset();
-        User::resetInstance();
+        ServiceExchangeTest::TearDown();
     }
 
     static void signIn(const QString& name) {
@@ -119,7 +117,6 @@ protected:
         return ok;
     }
 
-    LocalService m_service;
     Recorder m_recorder;
 };
 

@@ -9,6 +9,7 @@
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "managers/SpecialNumbersManager.h"
+#include "managers/UserRequest.h"
 #include "model/User.h"
 #include "platform/Badge.h"
 #include "platform/InMemoryAddressBook.h"
@@ -18,8 +19,10 @@
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
+#include "support/ContactState.h"
 #include "support/LocalService.h"
 #include "support/RecordingResponseDelegate.h"
+#include "support/ServiceExchangeTest.h"
 #include "support/TestSupport.h"
 #include "support/UserSignUp.h"
 
@@ -43,41 +46,31 @@ public:
     QString names;
 };
 
-class ReceivingTest : public ::testing::Test {
+class ReceivingTest : public ServiceExchangeTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        SpecialNumbersManager::reset();
-        MirvoContact::resetClassState();
-        MirvoContact::initPrefixList();
-        MirvoInManager::resetMirvoInAccount();
-        RequestManager::reset();
-        User::resetInstance();
-        Badge::setNumber(0);
+        ServiceExchangeTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         m_book = std::make_shared<InMemoryAddressBook>();
-        AddressBook::setFactory([book = m_book] { return book; });
-        ASSERT_TRUE(m_service.start()) << m_service.errorString().toStdString();
-        SettingsManager::writeValue(m_service.host(), SettingsKeys::MirvoDefaultHost);
-        RequestManager::initHosts();
+        ContactState::reset(m_book);
+        MirvoInManager::resetMirvoInAccount();
+        Badge::setNumber(0);
         QString failure;
         ASSERT_TRUE(UserSignUp::signUpAndLogIn(m_service, "bruno", "+39 333 9999999",
                                                "bruno@example.com", &failure))
             << failure.toStdString() << m_service.log().toStdString();
     }
     void TearDown() override {
-        AddressBook::setFactory({});
+        ContactState::clear();
         MirvoInManager::resetMirvoInAccount();
-        User::resetInstance();
-        RequestManager::reset();
-        MirvoContact::resetClassState();
+        ServiceExchangeTest::TearDown();
     }
 
     // One inbox download from the stored markers, read and stored as the inbox screens do.
     MirvoInManager::Inbox download() {
-        auto request = std::make_shared<Request>();
-        request->setAction(RequestAction::InboxDownload);
-        request->addField(Field("e", User::getInstance()->username()));
-        request->addField(Field("d", Request::mirvoEncrypt(User::getInstance()->password()), true));
+        auto request = UserRequest::create(RequestAction::InboxDownload);
         request->addField(Field("n", "0"));
         const QString marker = SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload);
         const QString twitter = SettingsManager::readValueForKey(SettingsKeys::LastTwitterId);
@@ -93,7 +86,6 @@ protected:
         return inbox;
     }
 
-    LocalService m_service;
     std::shared_ptr<InMemoryAddressBook> m_book;
 };
 }  // namespace

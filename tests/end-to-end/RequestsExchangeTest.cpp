@@ -14,6 +14,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/LocalService.h"
+#include "support/ServiceExchangeTest.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,26 +39,20 @@ public:
     QStringList calls;
 };
 
-class RequestsExchangeTest : public ::testing::Test {
+class RequestsExchangeTest : public ServiceExchangeTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        ASSERT_TRUE(m_service.start()) << m_service.errorString().toStdString();
+        ServiceExchangeTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_TRUE(m_service.addUser("anna", "pw-anna", "393331111111", "2.00"));
         ASSERT_TRUE(m_service.addUser("bruno", "pw-bruno", "393332222222", ""));
         User::getInstance()->setUsername("anna");
         User::getInstance()->setPassword("pw-anna");
-        SettingsManager::writeValue(m_service.host(), SettingsKeys::MirvoDefaultHost);
         // Nothing listens there: only the service list can make the second endpoint work.
         SettingsManager::writeValue("127.0.0.1:1", SettingsKeys::MirvoOptionsHost);
         RequestManager::initHosts();
-    }
-    void TearDown() override {
-        RequestManager::reset();
-        User::resetInstance();
     }
 
     void waitForCalls(int count) {
@@ -65,7 +60,6 @@ protected:
             << m_service.log().toStdString();
     }
 
-    LocalService m_service;
     Recorder m_recorder;
 };
 

@@ -11,27 +11,21 @@
 #include "storage/SettingsManager.h"
 #include "support/LocalService.h"
 #include "support/RecordingLoginDelegate.h"
+#include "support/ServiceExchangeTest.h"
 #include "support/TestSupport.h"
 #include "support/UserSignUp.h"
 
 namespace {
 constexpr int ReplyWaitMs = 15000;
 
-class SignUpTest : public ::testing::Test {
+class SignUpTest : public ServiceExchangeTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        ASSERT_TRUE(m_service.start()) << m_service.errorString().toStdString();
-        SettingsManager::writeValue(m_service.host(), SettingsKeys::MirvoDefaultHost);
-        RequestManager::initHosts();
+        ServiceExchangeTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         User::getInstance()->setLoginDelegate(&m_delegate);
-    }
-    void TearDown() override {
-        User::resetInstance();
-        RequestManager::reset();
     }
 
     // Runs one request of the User and gives the callback it got.
@@ -43,7 +37,6 @@ protected:
         return m_delegate.calls.value(0);
     }
 
-    LocalService m_service;
     RecordingLoginDelegate m_delegate;
 };
 
