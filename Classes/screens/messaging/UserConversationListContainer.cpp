@@ -421,7 +421,12 @@ void UserConversationListContainer::clickedButtonAtIndex(AlertViewHandle*, int b
 }
 
 void UserConversationListContainer::refreshMirvoIn() {
-    if (m_downloading || !InboxDownloadGuard::tryBegin()) {
+    if (m_downloading) {
+        m_downloadAgain = true;
+        showConversationList();
+        return;
+    }
+    if (!InboxDownloadGuard::tryBegin()) {
         showConversationList();
         return;
     }
@@ -455,9 +460,15 @@ void UserConversationListContainer::requestSuccess(const Response& response) {
         MirvoInManager::saveInbox(inbox);
     }
     m_list->reloadData();
+    if (m_downloadAgain) {
+        m_downloadAgain = false;
+        refreshMirvoIn();
+    }
 }
 
 void UserConversationListContainer::messageError(int code) {
+    // Nothing retries by itself after a failure.
+    m_downloadAgain = false;
     finishDownload();
     AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
 }

@@ -46,6 +46,8 @@ public:
 
     // Downloads the inbox with the title spinner. While a download runs it only brings the
     // conversation list to the front: a second download would bring the same messages again.
+    // Asked during this screen's own download, it downloads once more after that one succeeded,
+    // with the new marker, so that a notification that came meanwhile is not left unanswered.
     void refreshMirvoIn() override;
     UserConversationList* mList() const;
     void refreshMirvoList();
@@ -118,6 +120,7 @@ private:
     AdBannerView* m_bannerView = nullptr;
     std::shared_ptr<Request> m_download;
     bool m_downloading = false;
+    bool m_downloadAgain = false;
     bool m_loading = false;
     int m_shownTab = TabMessages;
 };
