@@ -18,8 +18,8 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TabBar.h"
 #include "screens/messaging/InboxDownloadGuard.h"
+#include "screens/messaging/MainScreenBars.h"
 #include "screens/messaging/MainScreenRules.h"
-#include "screens/messaging/MirvoBarButton.h"
 #include "screens/messaging/TabPane.h"
 #include "screens/messaging/UserConversationList.h"
 #include "service/Request.h"
@@ -62,63 +62,21 @@ void UserConversationListContainer::loadView() {
     m_content = new QWidget(root);
     m_content->setObjectName("mainContent");
     m_list->view()->setParent(m_content);
-    buildTabBar();
-    m_bottomBar = new QWidget(root);
-    m_bottomBar->setObjectName("bottomBar");
-    // The tab bar reaches every pane and the list; the bottom bar is kept for layouts without it.
-    m_bottomBar->hide();
-}
-
-void UserConversationListContainer::buildTabBar() {
-    m_tabBar = new TabBar(view());
-    m_tabBar->setObjectName("tabBar");
-    const struct {
-        const char* title;
-        const char* image;
-        int tag;
-    } items[] = {
-        {"MessageSettings", "tabMessages.png", TabMessages},
-        {"Contacts", "tabContacts.png", TabContacts},
-        {"SocialTab", "tabSocial.png", TabSocial},
-        {"Account", "tabAccount.png", TabAccount},
-        {"OtherSettings", "tabSettings.png", TabSettings},
-    };
-    QList<TabBarItem> list;
-    for (const auto& item : items) {
-        list.append({qtTrId(item.title), QIcon(ImageView::imageNamed(item.image)), item.tag});
-    }
-    m_tabBar->setItems(list);
+    m_tabBar = MainScreenBars::makeTabBar(root);
     connect(m_tabBar, &TabBar::didSelectItem, this,
             [this](int tag) { didSelectItem(m_tabBar, tag); });
-}
-
-void UserConversationListContainer::buildBottomBar() {
-    const struct {
-        const char* image;
-        const char* text;
-        QPoint position;
-        void (UserConversationListContainer::*action)();
-    } buttons[] = {
-        {"bbInvite.png", "Contacts", QPoint(1, 1),
-         &UserConversationListContainer::showContactsSettings},
-        {"bbSettings.png", "OtherSettings", QPoint(257, 1),
-         &UserConversationListContainer::showSettingsPanel},
-        {"bbAccount.png", "Account", QPoint(129, 1),
-         &UserConversationListContainer::showAccountManager},
-    };
-    for (const auto& spec : buttons) {
-        auto* button = new MirvoBarButton(spec.image, qtTrId(spec.text), m_bottomBar);
-        button->setPosition(spec.position);
-        const auto action = spec.action;
-        button->setTarget(this, [this, action]() { (this->*action)(); });
-    }
 }
 
 void UserConversationListContainer::viewDidLoad() {
     showConversationList();
     m_tabBar->setSelectedTag(TabMessages);
     navigationItem()->setLeftBarButtonItem(m_editBtn);
-    buildBottomBar();
+    m_bottomBar = MainScreenBars::makeBottomBar(
+        view(), this,
+        {[this]() { showContactsSettings(); }, [this]() { showAccountManager(); },
+         [this]() { showSettingsPanel(); }});
+    // The tab bar reaches every pane and the list; the bottom bar is kept for layouts without it.
+    m_bottomBar->hide();
     navigationItem()->setRightBarButtonItem(m_composeBtn);
     showTitleView();
 
@@ -184,7 +142,9 @@ void UserConversationListContainer::layoutContent() {
     const int width = root->width();
     const int height = root->height();
     m_tabBar->setGeometry(0, height - TabBar::kHeight, width, TabBar::kHeight);
-    m_bottomBar->setGeometry(0, height - TabBar::kHeight, width, TabBar::kHeight);
+    if (m_bottomBar != nullptr) {
+        m_bottomBar->setGeometry(0, height - TabBar::kHeight, width, TabBar::kHeight);
+    }
     m_content->setGeometry(0, 0, width, height - TabBar::kHeight);
     // With a banner the list is 53 shorter, the banner under it.
     const int bannerSpace = m_bannerView != nullptr ? kBannerHeight : 0;

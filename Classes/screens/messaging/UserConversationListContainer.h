@@ -97,8 +97,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildTabBar();
-    void buildBottomBar();
     void askStartQuestion();
     void applyStartupDownload();
     void makeBanner();
