@@ -20,6 +20,7 @@
 #include "screens/messaging/InboxDownloadGuard.h"
 #include "screens/messaging/MainScreenBars.h"
 #include "screens/messaging/MainScreenRules.h"
+#include "screens/messaging/MainScreenStartWork.h"
 #include "screens/messaging/TabPane.h"
 #include "screens/messaging/UserConversationList.h"
 #include "service/Request.h"
@@ -80,35 +81,12 @@ void UserConversationListContainer::viewDidLoad() {
     navigationItem()->setRightBarButtonItem(m_composeBtn);
     showTitleView();
 
-    askStartQuestion();
-    applyStartupDownload();
-    makeBanner();
-    layoutContent();
-}
-
-void UserConversationListContainer::askStartQuestion() {
-    if (MainScreenRules::needsUpdateQuestion(
-            SettingsManager::readValueForKey(SettingsKeys::LastVersion))) {
-        m_alertQuestionCode = kUpdateQuestion;
-        AlertManager::showQuestionAlertWithText(qtTrId("UpdateNow?"), qtTrId("No"), QString(),
-                                                qtTrId("Yes"), nullptr, this);
-    } else if (MessageManager::askForRating()) {
-        AlertManager::showQuestionPopupWithTitle(qtTrId("RatingTitle"), qtTrId("RatingText"),
-                                                 qtTrId("RatingCancelBtn"),
-                                                 qtTrId("RatingConfirmBtn"), this);
-    }
-}
-
-void UserConversationListContainer::applyStartupDownload() {
-    const auto rule = MainScreenRules::startupDownload(
-        SettingsManager::readValueForKey(SettingsKeys::PushNotification),
-        SettingsManager::readValueForKey(SettingsKeys::StartupDownload));
-    if (rule.download) {
+    m_alertQuestionCode = MainScreenStartWork::askStartQuestion(this, this);
+    if (MainScreenStartWork::startupDownloadWanted()) {
         refreshMirvoIn();
     }
-    if (rule.resetToAsk) {
-        SettingsManager::writeValue("0", SettingsKeys::StartupDownload);
-    }
+    makeBanner();
+    layoutContent();
 }
 
 void UserConversationListContainer::makeBanner() {
@@ -359,7 +337,7 @@ void UserConversationListContainer::didSelectItem(TabBar*, int tag) {
 }
 
 void UserConversationListContainer::clickedButtonAtIndex(ActionSheetHandle*, int buttonIndex) {
-    if (m_alertQuestionCode != kUpdateQuestion || buttonIndex != 0) {
+    if (m_alertQuestionCode != MainScreenStartWork::kUpdateQuestion || buttonIndex != 0) {
         return;
     }
     // The update screen starts the service-list update at once and goes back after it.

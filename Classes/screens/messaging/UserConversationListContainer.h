@@ -37,7 +37,6 @@ public:
     static constexpr int kBannerHeight = 53;
     // The banner sits right above the tab bar, at the view's height less 103.
     static constexpr int kBannerOffset = 103;
-    static constexpr int kUpdateQuestion = 1;
 
     explicit UserConversationListContainer(
         const QString& nibName = QStringLiteral("UserConversationListContainer"),
@@ -97,8 +96,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void askStartQuestion();
-    void applyStartupDownload();
     void makeBanner();
     void layoutContent();
     void showTitleView();
