@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include "platform/ui/ActivityIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -108,11 +109,13 @@ TEST_F(CaptchaViewTest, AnAnswerThatIsSentReachesTheOpener) {
     EXPECT_EQ(fieldOf(0, "z"), "s1");
     EXPECT_EQ(button("sendBtn")->text(), "Cancel");
     EXPECT_FALSE(button("refreshBtn")->isEnabled());
+    EXPECT_TRUE(captcha->view()->findChild<ActivityIndicator*>("loading")->isAnimating());
 
     transport->answer("r=22&c=10");
     settle();
     EXPECT_EQ(opener->events, QStringList({"sent 22 null"}));
     EXPECT_FALSE(captcha->hasPendingRequest());
+    EXPECT_FALSE(captcha->view()->findChild<ActivityIndicator*>("loading")->isAnimating());
     EXPECT_TRUE(button("sendBtn")->isEnabled());
     EXPECT_TRUE(button("refreshBtn")->isEnabled());
     EXPECT_EQ(button("sendBtn")->text(), "Send");

@@ -162,14 +162,16 @@ TEST_F(MainScreenTest, ADownloadBringsTheListBackStoresAndMovesTheConversations)
     ASSERT_EQ(downloads(), 1);
     EXPECT_TRUE(main->isLoading());
     // A second refresh while the first runs starts nothing: the same marker would bring the
-    // same messages twice.
+    // same messages twice. It is answered by one more download once the first is in.
+    main->refreshMirvoIn();
     main->refreshMirvoIn();
     EXPECT_EQ(downloads(), 1);
 
     // The 22nd conversation (beyond the shown) and a new number.
     transport->answer(inboxReply({ConversationSeed::number(22), "393337777777"}));
     settle();
-    EXPECT_FALSE(main->isLoading());
+    // The follow-up download runs.
+    EXPECT_TRUE(main->isLoading());
     EXPECT_EQ(main->shownTab(), UserConversationListContainer::TabMessages);
     EXPECT_EQ(main->tabBar()->selectedTag(), UserConversationListContainer::TabMessages);
     EXPECT_EQ(sounds, QStringList({"sound"}));
@@ -181,9 +183,16 @@ TEST_F(MainScreenTest, ADownloadBringsTheListBackStoresAndMovesTheConversations)
     EXPECT_EQ(shown.at(1)->formattedPhoneNumber(), ConversationSeed::number(22));
     EXPECT_EQ(main->mList()->conversations().totalCount(), 26);
 
-    // Done: the next refresh downloads again.
-    main->refreshMirvoIn();
+    // The refresh asked meanwhile, with the new marker.
+    ASSERT_EQ(downloads(), 2);
+    EXPECT_TRUE(transport->body().contains("&o=77&"));
+    transport->answer("r=20&t=1766000000&o=78&os=0");
+    settle();
     EXPECT_EQ(downloads(), 2);
+    EXPECT_FALSE(main->isLoading());
+    EXPECT_EQ(sounds.size(), 1);
+    main->refreshMirvoIn();
+    EXPECT_EQ(downloads(), 3);
 }
 
 TEST_F(MainScreenTest, AnEmptyReplyAndAFailure) {
@@ -195,11 +204,15 @@ TEST_F(MainScreenTest, AnEmptyReplyAndAFailure) {
     EXPECT_FALSE(main->isLoading());
     EXPECT_TRUE(presenter.shown().isEmpty());
 
-    // Codes that would mean something else for a send are failures of a download.
+    // Codes that would mean something else for a send are failures of a download; a refresh
+    // asked meanwhile is not tried after a failure.
     for (const QByteArray& reply : {QByteArray("r=48"), QByteArray("r=25&i=x&z=y")}) {
         presenter.clear();
         main->refreshMirvoIn();
+        main->refreshMirvoIn();
+        const int sent = downloads();
         transport->answer(reply);
+        EXPECT_EQ(downloads(), sent) << reply.toStdString();
         settle();
         EXPECT_FALSE(main->isLoading()) << reply.toStdString();
         EXPECT_EQ(presenter.shown().size(), 1) << reply.toStdString();

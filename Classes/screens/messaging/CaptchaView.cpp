@@ -2,17 +2,18 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "managers/MessageManager.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollViewManager.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Timers.h"
 #include "screens/messaging/CaptchaPicture.h"
 #include "service/Request.h"
@@ -53,11 +54,13 @@ void CaptchaView::viewDidLoad() {
     pageLayout->addWidget(m_picture, 0, Qt::AlignHCenter);
     layout->addWidget(page);
 
-    m_captchaField = new QLineEdit(root);
+    m_captchaField = new TextField(root);
     m_captchaField->setObjectName("captchaField");
     m_captchaField->setFont(MirvoFonts::defaultTextfieldFont());
+    m_captchaField->setBorderStyle(TextField::BorderRoundedRect);
+    m_captchaField->setReturnKeyTitle(qtTrId("Send"));
     m_captchaField->setFixedHeight(31);
-    connect(m_captchaField, &QLineEdit::returnPressed, this, [this]() { sendCaptchaText(); });
+    m_captchaField->setDelegate(this);
     auto* fieldRow = new QHBoxLayout;
     fieldRow->setContentsMargins(20, 0, 20, 0);
     fieldRow->addWidget(m_captchaField);
@@ -85,6 +88,10 @@ void CaptchaView::viewDidLoad() {
     buttons->addWidget(m_sendBtn);
     buttons->addWidget(m_refreshBtn);
     layout->addLayout(buttons);
+
+    m_spinner = new ActivityIndicator(ActivityIndicator::StyleGray, root);
+    m_spinner->setObjectName("loading");
+    layout->addWidget(m_spinner, 0, Qt::AlignHCenter);
 
     layout->addStretch(1);
 
@@ -190,6 +197,19 @@ void CaptchaView::cancelPending() {
 
 void CaptchaView::setLoading(bool loading) {
     m_loading = loading;
+    if (m_spinner == nullptr) {
+        return;
+    }
+    if (loading) {
+        m_spinner->startAnimating();
+    } else {
+        m_spinner->stopAnimating();
+    }
+}
+
+bool CaptchaView::textFieldShouldReturn(TextField*) {
+    sendCaptchaText();
+    return false;
 }
 
 bool CaptchaView::isOnTop() const {

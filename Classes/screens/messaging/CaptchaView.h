@@ -7,11 +7,13 @@
 
 #include "managers/MessageSendingDelegate.h"
 #include "platform/DelegateRef.h"
+#include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
 
 class NavigationController;
 class QLabel;
-class QLineEdit;
+class ActivityIndicator;
+class TextField;
 class QPushButton;
 class QTimer;
 class Request;
@@ -19,7 +21,7 @@ class Request;
 // The captcha the service asks for during a send: its picture, a field for the answer, Send and
 // Refresh (each reads "Cancel" while its request is pending). The outcome goes to the screen
 // that opened it, never to whichever screen happens to be below when the reply comes.
-class CaptchaView : public ViewController, public MessageSendingDelegate {
+class CaptchaView : public ViewController, public MessageSendingDelegate, public TextFieldDelegate {
     Q_OBJECT
 public:
     static constexpr int kPictureWidth = 290;
@@ -60,6 +62,9 @@ public:
     void specialMessageError(const Response& response) override;
     void requestSuccess(const Response& response) override;
 
+    // The answer field's return key sends (and never breaks the line).
+    bool textFieldShouldReturn(TextField* field) override;
+
 protected:
     void viewDidLoad() override;
 
@@ -70,9 +75,10 @@ private:
     bool isOnTop() const;
 
     QLabel* m_picture = nullptr;
-    QLineEdit* m_captchaField = nullptr;
+    TextField* m_captchaField = nullptr;
     QPushButton* m_sendBtn = nullptr;
     QPushButton* m_refreshBtn = nullptr;
+    ActivityIndicator* m_spinner = nullptr;
     bool m_loading = false;
     QString m_sessionString;
     QString m_base64Image;

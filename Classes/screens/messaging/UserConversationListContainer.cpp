@@ -18,8 +18,9 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TabBar.h"
 #include "screens/messaging/InboxDownloadGuard.h"
+#include "screens/messaging/MainScreenBars.h"
 #include "screens/messaging/MainScreenRules.h"
-#include "screens/messaging/MirvoBarButton.h"
+#include "screens/messaging/MainScreenStartWork.h"
 #include "screens/messaging/TabPane.h"
 #include "screens/messaging/UserConversationList.h"
 #include "service/Request.h"
@@ -62,95 +63,30 @@ void UserConversationListContainer::loadView() {
     m_content = new QWidget(root);
     m_content->setObjectName("mainContent");
     m_list->view()->setParent(m_content);
-    buildTabBar();
-    m_bottomBar = new QWidget(root);
-    m_bottomBar->setObjectName("bottomBar");
-    // The tab bar reaches every pane and the list; the bottom bar is kept for layouts without it.
-    m_bottomBar->hide();
-}
-
-void UserConversationListContainer::buildTabBar() {
-    m_tabBar = new TabBar(view());
-    m_tabBar->setObjectName("tabBar");
-    const struct {
-        const char* title;
-        const char* image;
-        int tag;
-    } items[] = {
-        {"MessageSettings", "tabMessages.png", TabMessages},
-        {"Contacts", "tabContacts.png", TabContacts},
-        {"SocialTab", "tabSocial.png", TabSocial},
-        {"Account", "tabAccount.png", TabAccount},
-        {"OtherSettings", "tabSettings.png", TabSettings},
-    };
-    QList<TabBarItem> list;
-    for (const auto& item : items) {
-        list.append({qtTrId(item.title), QIcon(ImageView::imageNamed(item.image)), item.tag});
-    }
-    m_tabBar->setItems(list);
+    m_tabBar = MainScreenBars::makeTabBar(root);
     connect(m_tabBar, &TabBar::didSelectItem, this,
             [this](int tag) { didSelectItem(m_tabBar, tag); });
-}
-
-void UserConversationListContainer::buildBottomBar() {
-    const struct {
-        const char* image;
-        const char* text;
-        QPoint position;
-        void (UserConversationListContainer::*action)();
-    } buttons[] = {
-        {"bbInvite.png", "Contacts", QPoint(1, 1),
-         &UserConversationListContainer::showContactsSettings},
-        {"bbSettings.png", "OtherSettings", QPoint(257, 1),
-         &UserConversationListContainer::showSettingsPanel},
-        {"bbAccount.png", "Account", QPoint(129, 1),
-         &UserConversationListContainer::showAccountManager},
-    };
-    for (const auto& spec : buttons) {
-        auto* button = new MirvoBarButton(spec.image, qtTrId(spec.text), m_bottomBar);
-        button->setPosition(spec.position);
-        const auto action = spec.action;
-        button->setTarget(this, [this, action]() { (this->*action)(); });
-    }
 }
 
 void UserConversationListContainer::viewDidLoad() {
     showConversationList();
     m_tabBar->setSelectedTag(TabMessages);
     navigationItem()->setLeftBarButtonItem(m_editBtn);
-    buildBottomBar();
+    m_bottomBar = MainScreenBars::makeBottomBar(
+        view(), this,
+        {[this]() { showContactsSettings(); }, [this]() { showAccountManager(); },
+         [this]() { showSettingsPanel(); }});
+    // The tab bar reaches every pane and the list; the bottom bar is kept for layouts without it.
+    m_bottomBar->hide();
     navigationItem()->setRightBarButtonItem(m_composeBtn);
     showTitleView();
 
-    askStartQuestion();
-    applyStartupDownload();
-    makeBanner();
-    layoutContent();
-}
-
-void UserConversationListContainer::askStartQuestion() {
-    if (MainScreenRules::needsUpdateQuestion(
-            SettingsManager::readValueForKey(SettingsKeys::LastVersion))) {
-        m_alertQuestionCode = kUpdateQuestion;
-        AlertManager::showQuestionAlertWithText(qtTrId("UpdateNow?"), qtTrId("No"), QString(),
-                                                qtTrId("Yes"), nullptr, this);
-    } else if (MessageManager::askForRating()) {
-        AlertManager::showQuestionPopupWithTitle(qtTrId("RatingTitle"), qtTrId("RatingText"),
-                                                 qtTrId("RatingCancelBtn"),
-                                                 qtTrId("RatingConfirmBtn"), this);
-    }
-}
-
-void UserConversationListContainer::applyStartupDownload() {
-    const auto rule = MainScreenRules::startupDownload(
-        SettingsManager::readValueForKey(SettingsKeys::PushNotification),
-        SettingsManager::readValueForKey(SettingsKeys::StartupDownload));
-    if (rule.download) {
+    m_alertQuestionCode = MainScreenStartWork::askStartQuestion(this, this);
+    if (MainScreenStartWork::startupDownloadWanted()) {
         refreshMirvoIn();
     }
-    if (rule.resetToAsk) {
-        SettingsManager::writeValue("0", SettingsKeys::StartupDownload);
-    }
+    makeBanner();
+    layoutContent();
 }
 
 void UserConversationListContainer::makeBanner() {
@@ -184,7 +120,9 @@ void UserConversationListContainer::layoutContent() {
     const int width = root->width();
     const int height = root->height();
     m_tabBar->setGeometry(0, height - TabBar::kHeight, width, TabBar::kHeight);
-    m_bottomBar->setGeometry(0, height - TabBar::kHeight, width, TabBar::kHeight);
+    if (m_bottomBar != nullptr) {
+        m_bottomBar->setGeometry(0, height - TabBar::kHeight, width, TabBar::kHeight);
+    }
     m_content->setGeometry(0, 0, width, height - TabBar::kHeight);
     // With a banner the list is 53 shorter, the banner under it.
     const int bannerSpace = m_bannerView != nullptr ? kBannerHeight : 0;
@@ -399,7 +337,7 @@ void UserConversationListContainer::didSelectItem(TabBar*, int tag) {
 }
 
 void UserConversationListContainer::clickedButtonAtIndex(ActionSheetHandle*, int buttonIndex) {
-    if (m_alertQuestionCode != kUpdateQuestion || buttonIndex != 0) {
+    if (m_alertQuestionCode != MainScreenStartWork::kUpdateQuestion || buttonIndex != 0) {
         return;
     }
     // The update screen starts the service-list update at once and goes back after it.
@@ -421,7 +359,12 @@ void UserConversationListContainer::clickedButtonAtIndex(AlertViewHandle*, int b
 }
 
 void UserConversationListContainer::refreshMirvoIn() {
-    if (m_downloading || !InboxDownloadGuard::tryBegin()) {
+    if (m_downloading) {
+        m_downloadAgain = true;
+        showConversationList();
+        return;
+    }
+    if (!InboxDownloadGuard::tryBegin()) {
         showConversationList();
         return;
     }
@@ -455,9 +398,15 @@ void UserConversationListContainer::requestSuccess(const Response& response) {
         MirvoInManager::saveInbox(inbox);
     }
     m_list->reloadData();
+    if (m_downloadAgain) {
+        m_downloadAgain = false;
+        refreshMirvoIn();
+    }
 }
 
 void UserConversationListContainer::messageError(int code) {
+    // Nothing retries by itself after a failure.
+    m_downloadAgain = false;
     finishDownload();
     AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
 }

@@ -37,7 +37,6 @@ public:
     static constexpr int kBannerHeight = 53;
     // The banner sits right above the tab bar, at the view's height less 103.
     static constexpr int kBannerOffset = 103;
-    static constexpr int kUpdateQuestion = 1;
 
     explicit UserConversationListContainer(
         const QString& nibName = QStringLiteral("UserConversationListContainer"),
@@ -46,6 +45,8 @@ public:
 
     // Downloads the inbox with the title spinner. While a download runs it only brings the
     // conversation list to the front: a second download would bring the same messages again.
+    // Asked during this screen's own download, it downloads once more after that one succeeded,
+    // with the new marker, so that a notification that came meanwhile is not left unanswered.
     void refreshMirvoIn() override;
     UserConversationList* mList() const;
     void refreshMirvoList();
@@ -95,10 +96,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildTabBar();
-    void buildBottomBar();
-    void askStartQuestion();
-    void applyStartupDownload();
     void makeBanner();
     void layoutContent();
     void showTitleView();
@@ -118,6 +115,7 @@ private:
     AdBannerView* m_bannerView = nullptr;
     std::shared_ptr<Request> m_download;
     bool m_downloading = false;
+    bool m_downloadAgain = false;
     bool m_loading = false;
     int m_shownTab = TabMessages;
 };
