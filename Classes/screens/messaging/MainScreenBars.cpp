@@ -45,10 +45,10 @@ QWidget* MainScreenBars::makeBottomBar(QWidget* parent, QObject* target,
         {"bbSettings.png", "OtherSettings", QPoint(257, 1), &actions.settings},
         {"bbAccount.png", "Account", QPoint(129, 1), &actions.account},
     };
-    for (const auto& spec : buttons) {
-        auto* button = new MirvoBarButton(spec.image, qtTrId(spec.text), bar);
-        button->setPosition(spec.position);
-        button->setTarget(target, *spec.action);
+    for (const auto& entry : buttons) {
+        auto* button = new MirvoBarButton(entry.image, qtTrId(entry.text), bar);
+        button->setPosition(entry.position);
+        button->setTarget(target, *entry.action);
     }
     return bar;
 }

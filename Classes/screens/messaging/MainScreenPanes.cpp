@@ -18,13 +18,13 @@ void MainScreenPanes::make(ViewController* parent, QWidget* container) {
         {"AccountList", &m_accountListManager},
         {"OtherSettings", &m_otherSettingsManager},
     };
-    for (const auto& spec : panes) {
-        ViewController* pane = ScreenFactory::create(spec.name);
+    for (const auto& entry : panes) {
+        ViewController* pane = ScreenFactory::create(entry.name);
         if (pane == nullptr) {
             continue;
         }
         pane->setParent(parent);
-        *spec.field = pane;
+        *entry.field = pane;
         if (TabPane* side = contract(pane)) {
             side->setParentController(parent);
         }
