@@ -23,7 +23,7 @@ public:
     void cancelRecipientRequest() override { events.append("cancel request"); }
     void sendingChanged(bool on) override { events.append(on ? "overlay on" : "overlay off"); }
     void sendingProgress(int position, int count) override {
-        progress.append(QString("%1/%2").arg(position).arg(count));
+        progress.append(QString("%1/%2").arg(QString::number(position), QString::number(count)));
     }
     void recipientSent(const ContactPtr& recipient) override {
         events.append("stored " + recipient->screenName());
@@ -36,7 +36,8 @@ public:
         events.append("single sent " + recipient->screenName() + " via " + name);
     }
     void singleFailed(const ContactPtr& recipient, ResponseCode code) override {
-        events.append(QString("single failed %1 %2").arg(recipient->screenName()).arg(code));
+        events.append(
+            QString("single failed %1 %2").arg(recipient->screenName(), QString::number(code)));
     }
     void specialError(const Response&) override { events.append("special error"); }
     void lastSucceeded(const ContactPtr& recipient, const Response&) override {
