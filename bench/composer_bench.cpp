@@ -4,17 +4,13 @@
 // other. Both wait for each reply before the next request.
 #include <QApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
+#include "BenchLocalService.h"
 #include "RatioReporter.h"
 #include "managers/AccountManager.h"
 #include "managers/MessageManager.h"
@@ -33,8 +29,6 @@
 
 namespace {
 constexpr int kRecipients = 100;
-
-QString g_host;
 
 QList<ContactPtr> recipients() {
     QList<ContactPtr> list;
@@ -107,17 +101,6 @@ void BM_CoreSendLoop(benchmark::State& state) {
 BENCHMARK(BM_ComposerBatch)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreSendLoop)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-bool control(QNetworkAccessManager& network, const QByteArray& body) {
-    QNetworkRequest request(QUrl(QString("http://%1/control").arg(g_host)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = network.post(request, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    reply->deleteLater();
-    return ok;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,34 +109,24 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
     QTemporaryDir documents;
-    QTemporaryDir state;
     Folders::setDocumentsPath(documents.path());
     if (!SQLite::initDatabase().ok) {
         std::fprintf(stderr, "the shipped database is missing\n");
         return 1;
     }
-    QProcess service;
-    service.setProgram(QCoreApplication::applicationDirPath() + "/mirvo-local-service");
-    service.setArguments({"--port", "0", "--state", state.path(), "--exit-with-parent"});
-    service.setProcessChannelMode(QProcess::SeparateChannels);
-    service.setStandardErrorFile(QProcess::nullDevice());
-    service.start();
-    if (!service.waitForStarted(10000) || !service.waitForReadyRead(10000)) {
+    BenchLocalService service;
+    if (!service.start()) {
         std::fprintf(stderr, "the local service does not start\n");
         return 1;
     }
-    g_host = "127.0.0.1:" + QString::fromUtf8(service.readLine()).trimmed();
-    QNetworkAccessManager network;
-    if (!control(network,
-                 "op=add-user&name=anna&password=pw-anna&number=393331111111&credit=100000")) {
+    if (!service.control(
+            "op=add-user&name=anna&password=pw-anna&number=393331111111&credit=100000")) {
         std::fprintf(stderr, "the local service refuses its user\n");
         return 1;
     }
-    SettingsManager::writeValue(g_host, SettingsKeys::MirvoDefaultHost);
-    SettingsManager::writeValue(g_host, SettingsKeys::MirvoOptionsHost);
+    service.pointClientAtIt();
     SettingsManager::writeValue("333", "prefix_list");
     MirvoContact::initPrefixList();
-    RequestManager::initHosts();
     User::getInstance()->setUsername("anna");
     User::getInstance()->setPassword("pw-anna");
     auto account = std::make_shared<Account>();
@@ -168,8 +141,6 @@ int main(int argc, char** argv) {
         {"BM_ComposerBatch/iterations:2/real_time", "BM_CoreSendLoop/iterations:2/real_time"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    service.terminate();
-    service.waitForFinished(5000);
     SQLite::closeConnection();
     return 0;
 }

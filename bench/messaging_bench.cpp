@@ -8,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchLocalService.h"
 #include "RatioReporter.h"
 #include "managers/MessageManager.h"
 #include "model/MirvoContact.h"
@@ -114,49 +114,29 @@ void BM_PlainHttpPosts(benchmark::State& state) {
 BENCHMARK(BM_ClientSends)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainHttpPosts)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-bool control(QNetworkAccessManager& network, const QByteArray& body) {
-    QNetworkRequest request(QUrl(QString("http://%1/control").arg(g_host)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = network.post(request, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    reply->deleteLater();
-    return ok;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir documents;
-    QTemporaryDir state;
     Folders::setDocumentsPath(documents.path());
     if (!SQLite::initDatabase().ok) {
         std::fprintf(stderr, "the shipped database is missing\n");
         return 1;
     }
-    QProcess service;
-    service.setProgram(QCoreApplication::applicationDirPath() + "/mirvo-local-service");
-    service.setArguments({"--port", "0", "--state", state.path(), "--exit-with-parent"});
-    service.setProcessChannelMode(QProcess::SeparateChannels);
-    service.setStandardErrorFile(QProcess::nullDevice());
-    service.start();
-    if (!service.waitForStarted(10000) || !service.waitForReadyRead(10000)) {
+    BenchLocalService service;
+    if (!service.start()) {
         std::fprintf(stderr, "the local service does not start\n");
         return 1;
     }
-    g_host = "127.0.0.1:" + QString::fromUtf8(service.readLine()).trimmed();
-    QNetworkAccessManager network;
-    if (!control(network,
-                 "op=add-user&name=anna&password=pw-anna&number=393331111111&credit=100000") ||
-        !control(network, "op=add-user&name=bruno&password=pw-bruno&number=393332222222")) {
+    g_host = service.host();
+    if (!service.control(
+            "op=add-user&name=anna&password=pw-anna&number=393331111111&credit=100000") ||
+        !service.control("op=add-user&name=bruno&password=pw-bruno&number=393332222222")) {
         std::fprintf(stderr, "the local service refuses its users\n");
         return 1;
     }
-    SettingsManager::writeValue(g_host, SettingsKeys::MirvoDefaultHost);
-    SettingsManager::writeValue(g_host, SettingsKeys::MirvoOptionsHost);
-    RequestManager::initHosts();
+    service.pointClientAtIt();
     User::getInstance()->setUsername("anna");
     User::getInstance()->setPassword("pw-anna");
     // The request log would print every body: keep it out of the figures.
@@ -167,8 +147,6 @@ int main(int argc, char** argv) {
         {"BM_ClientSends/iterations:2/real_time", "BM_PlainHttpPosts/iterations:2/real_time"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    service.terminate();
-    service.waitForFinished(5000);
     SQLite::closeConnection();
     return 0;
 }
