@@ -20,7 +20,7 @@
 #include "model/User.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
-#include "screens/messaging/MessageComposer.h"
+#include "screens/composer/MessageComposer.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"

@@ -13,8 +13,8 @@
 #include "RatioReporter.h"
 #include "platform/Folders.h"
 #include "platform/VCardAddressBook.h"
-#include "screens/messaging/ContactSearchList.h"
-#include "screens/messaging/TypeAheadSearch.h"
+#include "screens/composer/ContactSearchList.h"
+#include "screens/composer/TypeAheadSearch.h"
 
 namespace {
 constexpr int kPeople = 10000;

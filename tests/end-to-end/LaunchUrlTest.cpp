@@ -15,7 +15,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
-#include "screens/messaging/MessageComposerInput.h"
+#include "screens/composer/MessageComposerInput.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/TestSupport.h"

@@ -8,8 +8,8 @@
 #include "platform/LocalPushService.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
-#include "screens/messaging/ConversationRefreshing.h"
-#include "screens/messaging/InboxRefreshing.h"
+#include "screens/conversation/ConversationRefreshing.h"
+#include "screens/main/InboxRefreshing.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,0 +1,209 @@
+// The composer through its widgets: recipients typed into the "To:" row, the text typed into
+// the text box, the send button, with the message manager's requests on a fake transport.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ManualStepScheduler.h"
+#include "managers/AccountManager.h"
+#include "managers/AlertQueue.h"
+#include "managers/DraftHolder.h"
+#include "managers/MessageManager.h"
+#include "model/MessageType.h"
+#include "model/MirvoContact.h"
+#include "model/ServiceId.h"
+#include "model/User.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/QtAlertPresenter.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "screens/composer/ComposerBatch.h"
+#include "screens/composer/ComposerDraft.h"
+#include "screens/composer/ContactCell.h"
+#include "screens/composer/MessageComposer.h"
+#include "screens/composer/MessageComposerTable.h"
+#include "screens/sending/ReportResult.h"
+#include "screens/sending/ReportTableController.h"
+#include "service/RequestManager.h"
+#include "storage/SettingsManager.h"
+#include "support/FakeTransport.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+
+namespace {
+class MessageComposerScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::freshDatabase();
+        SettingsManager::writeValue("333,347", "prefix_list");
+        MirvoContact::initPrefixList();
+        DraftHolder::setDraftMessage(nullptr);
+        Animator::setInstant(true);
+        RequestManager::reset();
+        User::resetInstance();
+        User::getInstance()->setUsername("anna");
+        User::getInstance()->setPassword("pw");
+        transport = FakeTransport::install();
+        presenter.setWindow(&window);
+        AlertPresenter::setCurrent(&presenter);
+
+        auto account = std::make_shared<Account>();
+        account->setName("Mine");
+        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
+        account->setDefaultAccount(true);
+        ASSERT_GE(AccountManager::saveAccount(account), 0);
+
+        root = new ViewController;
+        navigation = new NavigationController(root);
+        window.setRootViewController(navigation);
+        window.makeKeyAndVisible();
+        composer = new MessageComposer;
+        auto steps = std::make_unique<ManualStepScheduler>();
+        scheduler = steps.get();
+        composer->batch()->setScheduler(std::move(steps));
+        navigation->pushViewController(composer, true);
+        settle();
+    }
+    void TearDown() override {
+        AlertPresenter::setCurrent(nullptr);
+        FakeTransport::uninstall();
+        User::resetInstance();
+        Animator::setInstant(false);
+        DraftHolder::setDraftMessage(nullptr);
+    }
+
+    void settle() {
+        Animator::finishAll();
+        TestSupport::settle();
+    }
+    void typeRecipient(const QString& number) {
+        ContactCell* row = composer->table()->contactsCell();
+        row->phoneNumberTf()->setFocus();
+        QTest::keyClicks(row->phoneNumberTf(), number);
+        row->addContactFromTextField();
+        settle();
+    }
+    void typeText(const QString& text) {
+        composer->textView()->setFocus();
+        QTest::keyClicks(composer->textView(), text);
+        settle();
+    }
+    void reply(const QByteArray& text) {
+        transport->answer(text);
+        settle();
+        scheduler->runAll();
+        settle();
+    }
+
+    PhoneWindow window;
+    QtAlertPresenter presenter;
+    std::shared_ptr<FakeTransport> transport;
+    ViewController* root = nullptr;
+    NavigationController* navigation = nullptr;
+    MessageComposer* composer = nullptr;
+    ManualStepScheduler* scheduler = nullptr;
+};
+
+TEST_F(MessageComposerScreenTest, TwoTypedRecipientsAndAThreeLineText) {
+    typeRecipient("3331000001");
+    typeRecipient("3471000002");
+    ASSERT_EQ(composer->msg()->receivers().size(), 2);
+    typeText(
+        "Dinner is at eight tonight, at the usual place by the river. Bring the maps "
+        "and the camera, and tell the others.");
+    EXPECT_GT(composer->textView()->height(), 40) << "the box grows with the text";
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_two_recipients").isEmpty());
+
+    QTest::mouseClick(composer->sendButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(composer->sendButton()->text(), qtTrId("Cancel"));
+    scheduler->runAll();
+    settle();
+    ASSERT_EQ(transport->posts().size(), 1);
+    EXPECT_TRUE(transport->body().contains("393331000001"));
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_sending").isEmpty());
+    reply("r=22");
+    reply("r=70");
+    ASSERT_EQ(composer->batch()->report().size(), 2);
+    EXPECT_EQ(composer->batch()->report().at(0).result, ReportResultOK);
+    EXPECT_EQ(composer->batch()->report().at(1).result, ReportResultFailed);
+    EXPECT_EQ(composer->sendButton()->text(), qtTrId("Send"));
+    EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 1);
+    EXPECT_EQ(ComposerDraft::draftMessage(), composer->msg()) << "kept for the retry";
+
+    // The report follows, with a retry of the failed one alone.
+    ReportTableController* report = composer->reportView();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(navigation->topViewController(), report);
+    EXPECT_EQ(report->reportList().size(), 2);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                    Qt::Key_Escape);  // the "MultipleSendFailed" warning is answered
+    settle();
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_report").isEmpty());
+    BarButtonItem* retry = report->navigationItem()->rightBarButtonItem();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->title(), qtTrId("RetrySend"));
+    emit retry->triggered(retry);
+    settle();
+    scheduler->runAll();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), composer);
+    ASSERT_EQ(transport->posts().size(), 3);
+    EXPECT_TRUE(transport->body().contains("393471000002"));
+    reply("r=22");
+    EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 2);
+}
+
+TEST_F(MessageComposerScreenTest, ALineBreakSendsAndTheSuccessIsShown) {
+    typeRecipient("3331000001");
+    typeText("See you");
+    QTest::keyClick(composer->textView(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(composer->textView()->text(), "See you") << "the line break is not inserted";
+    scheduler->runAll();
+    settle();
+    ASSERT_EQ(transport->posts().size(), 1);
+    reply("r=22&n=25");
+    settle();
+    EXPECT_EQ(navigation->topViewController(), root) << "back to the main screen";
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_sent_alert").isEmpty());
+    ASSERT_TRUE(AlertQueue::standardAlertQueue()->currentDisplayedAlert().has_value());
+    EXPECT_EQ(AlertQueue::standardAlertQueue()->currentDisplayedAlert()->text(),
+              qtTrId("MessageSentUsingMirvo").arg("Mirvo Standard SMS") +
+                  qtTrId("LeftSMSForAccount").arg("25"));
+    EXPECT_EQ(ComposerDraft::draftMessage(), nullptr);
+}
+TEST_F(MessageComposerScreenTest, PictureOnlyOnTheStandardServiceAndDeleteEmptiesAll) {
+    auto classic = std::make_shared<Account>();
+    classic->setName("Classic");
+    classic->setService(AccountManager::serviceWithId(ServiceIdClassic));
+    ASSERT_GE(AccountManager::saveAccount(classic), 0);
+    composer->msg()->editAccount(classic, LCRStatusFixed);
+    QTest::mouseClick(composer->pictureButton(), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(AlertQueue::standardAlertQueue()->currentDisplayedAlert().has_value());
+    EXPECT_EQ(AlertQueue::standardAlertQueue()->currentDisplayedAlert()->text(),
+              qtTrId("NoPictureAllowed"));
+    EXPECT_TRUE(composer->msg()->picture().isNull());
+
+    typeRecipient("3331000001");
+    typeText("Some text");
+    composer->setPicture(QImage(40, 40, QImage::Format_RGB32));
+    composer->updateSpecialNumberStatus(ServiceIdSpecialNumber);
+    composer->deleteMessageContent();
+    settle();
+    EXPECT_TRUE(composer->msg()->receivers().isEmpty());
+    EXPECT_TRUE(composer->msg()->content().isEmpty());
+    EXPECT_TRUE(composer->textView()->text().isEmpty());
+    EXPECT_TRUE(composer->msg()->picture().isNull());
+    EXPECT_EQ(composer->specialNumberStatus(), 0) << "recipients can be added again";
+    typeRecipient("3331000002");
+    EXPECT_EQ(composer->msg()->receivers().size(), 1);
+}
+}  // namespace

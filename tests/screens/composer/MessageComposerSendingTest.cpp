@@ -1,0 +1,290 @@
+// The composer's sending through a scripted sender: what is sent per recipient, what is shown,
+// stored and kept after each outcome.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ManualStepScheduler.h"
+#include "managers/AccountManager.h"
+#include "managers/DraftHolder.h"
+#include "managers/MessageManager.h"
+#include "managers/SpecialNumbersManager.h"
+#include "model/MessageType.h"
+#include "model/MirvoContact.h"
+#include "model/ServiceId.h"
+#include "model/User.h"
+#include "platform/HeadlessAlertPresenter.h"
+#include "screens/composer/ComposerBatch.h"
+#include "screens/composer/ComposerRequestRelay.h"
+#include "screens/composer/MessageComposer.h"
+#include "service/Request.h"
+#include "service/RequestManager.h"
+#include "service/Response.h"
+#include "storage/SettingsManager.h"
+#include "support/FakeTransport.h"
+#include "support/TestSupport.h"
+
+namespace {
+class MessageComposerSendingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::freshDatabase();
+        SettingsManager::writeValue("333", "prefix_list");
+        MirvoContact::initPrefixList();
+        DraftHolder::setDraftMessage(nullptr);
+        RequestManager::reset();
+        User::resetInstance();
+        User::getInstance()->setUsername("anna");
+        User::getInstance()->setPassword("pw");
+        m_transport = FakeTransport::install();
+        AlertPresenter::setCurrent(&m_presenter);
+
+        auto account = std::make_shared<Account>();
+        account->setName("Mine");
+        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
+        account->setDefaultAccount(true);
+        account->setSignature("Bye");
+        ASSERT_GE(AccountManager::saveAccount(account), 0);
+
+        composer = std::make_unique<MessageComposer>();
+        auto steps = std::make_unique<ManualStepScheduler>();
+        scheduler = steps.get();
+        composer->batch()->setScheduler(std::move(steps));
+        composer->setSender([this](const MessagePtr& message, ComposerRequestRelay* relay) {
+            sent.append(message);
+            relays.append(relay);
+            return std::shared_ptr<Request>();
+        });
+    }
+    void TearDown() override {
+        composer.reset();
+        m_presenter.setAnswerAtOnce(0);
+        while (m_presenter.answer(0)) {
+        }
+        AlertPresenter::setCurrent(nullptr);
+        FakeTransport::uninstall();
+        User::resetInstance();
+        DraftHolder::setDraftMessage(nullptr);
+        SpecialNumbersManager::reset();
+    }
+
+    MessagePtr messageTo(const QStringList& names, const QString& text = "Hello") {
+        auto message = Message::create();
+        message->setMsgId(DefaultDraftId);
+        message->editAccount(AccountManager::defaultAccount(), LCRStatusFixed);
+        int n = 0;
+        for (const QString& name : names) {
+            message->addContact(MirvoContact::create(QString("+39333100000%1").arg(++n), name));
+        }
+        message->setContent(text);
+        composer->setMsg(message);
+        return message;
+    }
+
+    // Starts the send and lets the first request go out.
+    void send() {
+        composer->sendMessage();
+        scheduler->runAll();
+    }
+    void answer(const QString& reply, const QString& name = QString()) {
+        relays.last()->messageSent(Response::responseFromString(reply), name);
+        scheduler->runAll();
+    }
+    void refuse(int code) {
+        relays.last()->messageError(code);
+        scheduler->runAll();
+    }
+    QStringList recipientsSent() const {
+        QStringList names;
+        for (const MessagePtr& message : sent) {
+            names.append(message->receivers().first()->screenName());
+        }
+        return names;
+    }
+    // Everything the alert queue shows, answering each with the button given.
+    QStringList shownAnswering(int button = 0) {
+        QStringList shown;
+        while (m_presenter.top()) {
+            shown.append(m_presenter.shown().last().title + ": " +
+                         m_presenter.shown().last().message);
+            m_presenter.answer(button);
+        }
+        return shown;
+    }
+    int storedSent() const { return MessageManager::messageList(MessageTypeSent).size(); }
+
+    std::shared_ptr<FakeTransport> m_transport;
+    HeadlessAlertPresenter m_presenter;
+    std::unique_ptr<MessageComposer> composer;
+    ManualStepScheduler* scheduler = nullptr;
+    QList<MessagePtr> sent;
+    QList<ComposerRequestRelay*> relays;
+};
+
+TEST_F(MessageComposerSendingTest, OneRecipientSentShowsTheTextWithTheCredit) {
+    const MessagePtr message = messageTo({"Ann"}, "Hello there, this is a long enough text");
+    composer->sendMessage();
+    ASSERT_TRUE(m_presenter.top()) << "the signature is offered";
+    EXPECT_EQ(m_presenter.shown().last().title, qtTrId("AddSignature?"));
+    m_presenter.answer(0);
+    scheduler->runAll();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first()->content(), "Hello there, this is a long enough text Bye");
+    EXPECT_EQ(composer->sendingText(), qtTrId("SendingCount").arg("1", "1"));
+
+    answer("r=22&n=25&c=0.05", "Site");
+    EXPECT_EQ(shownAnswering(),
+              QStringList{"Info: Message sent with Site. Cost: 0.05. Messages left: 25"});
+    EXPECT_FALSE(composer->isSending());
+    EXPECT_EQ(storedSent(), 1);
+    EXPECT_TRUE(message->receivers().isEmpty()) << "the message is emptied for the next one";
+    EXPECT_EQ(DraftHolder::draftMessage(), nullptr);
+    EXPECT_EQ(MessageManager::messageWithId(DefaultDraftId), nullptr);
+}
+
+TEST_F(MessageComposerSendingTest, RefusalsOfOneRecipient) {
+    const MessagePtr message = messageTo({"Ann"}, std::string(200, 'x').c_str());
+    send();
+    refuse(70);
+    EXPECT_EQ(shownAnswering(),
+              QStringList{qtTrId("Warning") + ": " + Response::alertStringFromResponseCode(70)});
+    EXPECT_EQ(message->receivers().size(), 1) << "kept for another try";
+    EXPECT_EQ(DraftHolder::draftMessage(), message);
+    EXPECT_EQ(storedSent(), 0);
+
+    // 120: the invitation question; "Yes" invites that recipient alone.
+    send();
+    refuse(ResponseCodes::MirvoInNumberNotPresent);
+    ASSERT_TRUE(m_presenter.top());
+    EXPECT_EQ(m_presenter.shown().last().message, qtTrId("InviteFriend?").arg("Ann"));
+    m_presenter.answer(1);
+    ASSERT_FALSE(m_transport->posts().isEmpty());
+    EXPECT_TRUE(m_transport->body().contains("a=r"));
+    EXPECT_TRUE(m_transport->body().contains("393331000001"));
+    m_transport->fail();  // the invitation's failure is no recipient's
+    EXPECT_EQ(shownAnswering(),
+              QStringList{qtTrId("Warning") + ": " + Response::alertStringFromResponseCode(0)});
+    EXPECT_FALSE(composer->isSending());
+    EXPECT_EQ(sent.size(), 2);
+}
+
+TEST_F(MessageComposerSendingTest, ABatchOfThreeRetriesOnlyTheFailedOne) {
+    const MessagePtr message = messageTo({"Ann", "Bob", "Cy"}, std::string(200, 'x').c_str());
+    send();
+    answer("r=22");
+    refuse(ResponseCodes::MirvoInNumberNotPresent);
+    answer("r=22");
+    EXPECT_EQ(recipientsSent(), QStringList({"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(shownAnswering(),
+              QStringList{qtTrId("Warning") + ": " + qtTrId("MultipleSendFailed")})
+        << "no invitation question in a batch of several";
+    EXPECT_EQ(storedSent(), 2);
+    EXPECT_EQ(message->receivers().size(), 3);
+
+    // The draft keeps the text and the recipients when the user quits now.
+    MessageManager::saveDraft();
+    DraftHolder::setDraftMessage(nullptr);
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->receivers().size(), 3);
+
+    composer->retrySend();
+    scheduler->runAll();
+    answer("r=22");
+    EXPECT_EQ(recipientsSent(), QStringList({"Ann", "Bob", "Cy", "Bob"}));
+    EXPECT_EQ(storedSent(), 3);
+}
+
+TEST_F(MessageComposerSendingTest, ASpecialNumberIdStaysOnTheOutgoingCopy) {
+    const MessagePtr message = messageTo({"Ann"}, std::string(200, 'x').c_str());
+    composer->updateSpecialNumberStatus(ServiceIdSpecialNumber);
+    send();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first()->account()->service()->sId(), ServiceIdSpecialNumber);
+    refuse(70);
+    shownAnswering();
+    EXPECT_EQ(message->account()->service()->sId(), ServiceIdStandard);
+
+    // "Delete" frees the row again.
+    composer->deleteMessageContent();
+    EXPECT_EQ(composer->specialNumberStatus(), 0);
+    EXPECT_TRUE(message->receivers().isEmpty());
+}
+
+TEST_F(MessageComposerSendingTest, SendChecksAndDoublePresses) {
+    messageTo({}, "Hi");
+    composer->sendMessage();
+    EXPECT_EQ(shownAnswering(), QStringList{qtTrId("Warning") + ": " + qtTrId("NoRecipient")});
+
+    const MessagePtr message = messageTo({"Ann", "Bob"}, std::string(200, 'x').c_str());
+    composer->sendMessage();
+    composer->sendMessage();
+    composer->startSending();
+    scheduler->runAll();
+    composer->sendMessage();
+    answer("r=22");
+    answer("r=22");
+    EXPECT_EQ(recipientsSent(), QStringList({"Ann", "Bob"}));
+}
+
+TEST_F(MessageComposerSendingTest, AutosendKeepsTheChecks) {
+    auto message = Message::create();
+    message->editAccount(AccountManager::defaultAccount(), LCRStatusFixed);
+    message->setReceivers({MirvoContact::create("12ab", QString())});
+    message->setContent("Paid text");
+    composer->setMsg(message);
+    composer->setAutosend(true);
+    composer->view();
+    QTest::qWait(900);
+    scheduler->runAll();
+    EXPECT_TRUE(sent.isEmpty());
+    const QStringList shown = shownAnswering();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains("12ab")) << shown.first().toStdString();
+}
+TEST_F(MessageComposerSendingTest, TheTrackingNumberNeedsTheSocialLoginAndCarriesItsId) {
+    // The service list names the tracking number among its special numbers.
+    SpecialNumbersManager::saveSpecialNumbers(
+        {{{"number", TwitterTrackingNumber}, {"label", "Tracking"}, {"service", "0"}}});
+    SpecialNumbersManager::updateSpecialNumberList();
+    auto message = Message::create();
+    message->editAccount(AccountManager::defaultAccount(), LCRStatusFixed);
+    message->setReceivers({MirvoContact::create(TwitterTrackingNumber, QString())});
+    message->setContent(QString(200, 'x'));
+    composer->setMsg(message);
+    send();
+    EXPECT_TRUE(sent.isEmpty()) << "the social login is not complete";
+    EXPECT_TRUE(shownAnswering().isEmpty());
+    EXPECT_FALSE(composer->isSending());
+
+    const SocialServicePtr twitter = AccountManager::twitterSocialService();
+    ASSERT_NE(twitter, nullptr);
+    twitter->setUsername("anna");
+    twitter->setPassword("secret");
+    ASSERT_GE(AccountManager::saveSocialService(twitter), 0);
+    send();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first()->account()->service()->sId(), ServiceIdTracking);
+    answer("r=22&n=4");
+    EXPECT_EQ(shownAnswering(), QStringList{"Info: Message sent. Messages left: 4"})
+        << "the written id reports the count as it came";
+    EXPECT_EQ(message->account()->service()->sId(), ServiceIdStandard);
+}
+TEST_F(MessageComposerSendingTest, TheLastReplysNoticesFollowTheOutcomeAndAPopupInvites) {
+    composer->setPopupTexts([](int code) { return code == 2 ? QString("Invite %@?") : QString(); });
+    messageTo({"Ann"}, QString(200, 'x'));
+    send();
+    answer("r=22&u=1&a=Service%20news&x=2");
+    QStringList shown;
+    while (m_presenter.top()) {
+        const auto& last = m_presenter.shown().last();
+        shown.append(last.title + ": " + last.message);
+        m_presenter.answer(last.buttonTitles.size() > 1 ? 1 : 0);
+    }
+    EXPECT_EQ(shown, QStringList({"Info: Message sent", "Info: " + qtTrId("MirvoUpdate1"),
+                                  "Info: Service%20news", "Important: Invite Ann?"}));
+    ASSERT_FALSE(m_transport->posts().isEmpty()) << "\"Yes\" invites the recipient";
+    EXPECT_TRUE(m_transport->body().contains("a=r"));
+    EXPECT_TRUE(m_transport->body().contains("393331000001"));
+}
+}  // namespace
