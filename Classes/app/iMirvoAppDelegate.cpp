@@ -14,9 +14,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
+#include "screens/composer/MessageComposerInput.h"
 #include "screens/conversation/ConversationRefreshing.h"
 #include "screens/main/InboxRefreshing.h"
-#include "screens/composer/MessageComposerInput.h"
 
 namespace {
 constexpr int kWizardStatusFinalStep = 5;

@@ -7,9 +7,9 @@
 
 #include "model/ContactLike.h"
 #include "platform/DelegateRef.h"
+#include "screens/blocks/StepScheduler.h"
 #include "screens/composer/ComposerBatchDelegate.h"
 #include "screens/sending/ReportRow.h"
-#include "screens/blocks/StepScheduler.h"
 
 // One batch of sends: one request per recipient, strictly one after the other, with the
 // results kept for the report, captchas waited for, and the failed recipients kept for a

@@ -13,9 +13,9 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/ViewController.h"
+#include "screens/blocks/RecipientFieldOwner.h"
 #include "screens/composer/ComposerTableOwner.h"
 #include "screens/composer/ContactSearchList.h"
-#include "screens/blocks/RecipientFieldOwner.h"
 
 class ContactListContainer;
 class MessageComposerTable;

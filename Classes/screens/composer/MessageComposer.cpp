@@ -6,12 +6,12 @@
 #include "model/MessageType.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Timers.h"
+#include "screens/blocks/ComposerTextRules.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerDraft.h"
 #include "screens/composer/ComposerInvitation.h"
 #include "screens/composer/ComposerRequestRelay.h"
 #include "screens/composer/ComposerSendChecks.h"
-#include "screens/blocks/ComposerTextRules.h"
 
 namespace {
 constexpr int kAutosendDelayMs = 800;

@@ -14,10 +14,10 @@
 #include "platform/ui/ViewController.h"
 #include "screens/blocks/AccountOverlayOwner.h"
 #include "screens/blocks/AccountSwitchHost.h"
+#include "screens/blocks/PictureAttachmentHost.h"
 #include "screens/composer/ComposerBatchDelegate.h"
 #include "screens/composer/ComposerTableOwner.h"
 #include "screens/composer/MessageComposerInput.h"
-#include "screens/blocks/PictureAttachmentHost.h"
 #include "service/ResponseCode.h"
 
 class CaptchaView;

@@ -5,12 +5,12 @@
 #include "model/ServiceId.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextView.h"
-#include "screens/composer/ComposerAccountSwitch.h"
 #include "screens/blocks/ComposerTextBox.h"
-#include "screens/composer/MessageComposer.h"
-#include "screens/composer/MessageComposerTable.h"
 #include "screens/blocks/OverlayTransition.h"
 #include "screens/blocks/PictureAttachment.h"
+#include "screens/composer/ComposerAccountSwitch.h"
+#include "screens/composer/MessageComposer.h"
+#include "screens/composer/MessageComposerTable.h"
 
 QString MessageComposer::messageText() const {
     if (m_msgTv) {

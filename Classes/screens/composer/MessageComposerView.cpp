@@ -11,14 +11,14 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/AccountOverlay.h"
+#include "screens/blocks/ComposerTextBox.h"
+#include "screens/blocks/OverlayTransition.h"
+#include "screens/blocks/PictureAttachment.h"
 #include "screens/composer/ComposerAccountSwitch.h"
 #include "screens/composer/ComposerBatch.h"
-#include "screens/blocks/ComposerTextBox.h"
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
-#include "screens/blocks/OverlayTransition.h"
-#include "screens/blocks/PictureAttachment.h"
 
 MIRVO_REGISTER_SCREEN("MessageComposer", MessageComposer)
 

@@ -3,7 +3,6 @@
 #include <QTest>
 #include <QTimeZone>
 
-
 #include <gtest/gtest.h>
 
 #include "ConversationSeed.h"
