@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "managers/AlertManager.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -240,15 +241,20 @@ bool ContactManager::saveContactInAddressBook(const ContactPtr& contact) {
     if (found.isEmpty()) {
         found = book->peopleWithName(kSenderNameEnglish);
     }
+    if (!found.isEmpty() && found.first().phones.isEmpty()) {
+        return false;
+    }
+    if (!book->isWritable()) {
+        // The file could not be read as cards and is kept as it is: say why nothing was added.
+        AlertManager::showWarningAlertWithText(qtTrId("AddressBookNotWritable"), nullptr);
+        return false;
+    }
     if (found.isEmpty()) {
         if (book->addPerson(contact->screenName(), {{kMainLabel, "+" + number}}) <= 0) {
             return false;
         }
     } else {
         const AddressBook::Person& person = found.first();
-        if (person.phones.isEmpty()) {
-            return false;
-        }
         QList<AddressBook::Phone> phones;
         for (const AddressBook::Phone& phone : person.phones) {
             if (formattedNumberOf(phone.value) != number) {

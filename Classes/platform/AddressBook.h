@@ -41,6 +41,9 @@ public:
     virtual bool setPhones(int recordId, const QList<Phone>& phones) = 0;
     // Writes the changes made since the last save; false when they could not be written.
     virtual bool save() = 0;
+    // Whether the book takes changes at all; a book that does not refuses every addition and
+    // change, and the caller tells the user.
+    virtual bool isWritable() const { return true; }
 
     // "first last", the one present when only one is, "" when neither.
     static QString fullName(const Person& person);

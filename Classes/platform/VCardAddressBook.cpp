@@ -20,7 +20,7 @@ VCardAddressBook::VCardAddressBook(const QString& path) : m_path(path) {
         Log::line(QString("The address book %1 cannot be read whole").arg(path));
         m_readable = false;
     }
-    m_readable = m_readable && m_file.complete();
+    m_readable = m_readable && m_file.splitIntoCards();
 }
 
 QList<AddressBook::Person> VCardAddressBook::allPeople() const {
@@ -64,12 +64,24 @@ QList<AddressBook::Person> VCardAddressBook::peopleWithName(const QString& name)
     return people;
 }
 
+void VCardAddressBook::logRefusal() const {
+    Log::line(QString("The address book %1 was not read whole; it takes no changes").arg(m_path));
+}
+
 int VCardAddressBook::addPerson(const QString& firstName, const QList<Phone>& phones) {
+    if (!m_readable) {
+        logRefusal();
+        return 0;
+    }
     m_changed = true;
     return m_file.append(firstName, phones).person.recordId;
 }
 
 bool VCardAddressBook::setPhones(int recordId, const QList<Phone>& phones) {
+    if (!m_readable) {
+        logRefusal();
+        return false;
+    }
     for (VCardFile::Card& card : m_file.cards()) {
         if (card.person.recordId == recordId) {
             card.person.phones = phones;

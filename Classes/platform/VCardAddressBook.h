@@ -3,8 +3,9 @@
 #include "platform/AddressBook.h"
 #include "platform/VCardFile.h"
 
-// The address book in a vCard file. A missing file is an empty book; a file that could not
-// be read whole gives what it could and is never written over.
+// The address book in a vCard file. A missing file is an empty book. A card that could be
+// read only in part is listed with what was read and written back as it was; a file that could
+// not be read, or not split into cards, gives what it could and is never written over.
 class VCardAddressBook : public AddressBook {
 public:
     explicit VCardAddressBook(const QString& path);
@@ -18,10 +19,13 @@ public:
     bool setPhones(int recordId, const QList<Phone>& phones) override;
     // Writes a temporary file beside the book and renames it over the old one.
     bool save() override;
+    bool isWritable() const override { return m_readable; }
 
     QString path() const { return m_path; }
 
 private:
+    void logRefusal() const;
+
     QString m_path;
     VCardFile m_file;
     bool m_readable = true;

@@ -1,18 +1,45 @@
 #include "platform/VCardFile.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <set>
+#include <utility>
 
 #include "platform/Log.h"
+#include "platform/VCardCharset.h"
 #include "platform/VCardText.h"
 
-void VCardFile::fail(int line, const QString& why) {
-    m_complete = false;
+void VCardFile::note(int line, const QString& why) {
     Log::line(
         QString("Address book line %1 cannot be read: %2").arg(QString::number(line + 1), why));
 }
+
+void VCardFile::failSplit(int line, const QString& why) {
+    m_split = false;
+    note(line, why);
+}
+
+namespace {
+struct Encoding {
+    bool quotedPrintable = false;
+    bool base64 = false;
+};
+
+// The encoding that the first physical line of a property names, which decides how its value
+// runs over the next lines.
+Encoding encodingOf(const QByteArray& firstLine) {
+    const QList<QByteArray> head =
+        VCardText::splitHead(firstLine.left(VCardText::valueColon(firstLine)).toUpper());
+    Encoding encoding;
+    for (qsizetype i = 1; i < head.size(); ++i) {
+        const QByteArray param = head.at(i).trimmed();
+        encoding.quotedPrintable = encoding.quotedPrintable || param.contains("QUOTED-PRINTABLE");
+        encoding.base64 = encoding.base64 || param == "BASE64" || param == "ENCODING=BASE64" ||
+                          param == "ENCODING=B";
+    }
+    return encoding;
+}
+}  // namespace
 
 bool VCardFile::readProperty(int& line, Property& property) {
     property = Property();
@@ -21,16 +48,19 @@ bool VCardFile::readProperty(int& line, Property& property) {
     if (line == 0 && text.startsWith("\xEF\xBB\xBF")) {
         text.remove(0, 3);  // a byte-order mark, as some exports write; kept in the file
     }
-    const bool quotedPrintable =
-        text.left(text.indexOf(':')).toUpper().contains("QUOTED-PRINTABLE");
+    const Encoding encoding = encodingOf(text);
     ++line;
     while (line < m_lines.size()) {
-        const QByteArray& next = m_lines.at(line);
-        if (quotedPrintable && text.endsWith('=')) {
+        const QByteArray next = VCardText::withoutEol(m_lines.at(line));
+        if (encoding.quotedPrintable && text.endsWith('=') && !VCardText::isCardBoundary(next)) {
             text.chop(1);
-            text.append(VCardText::withoutEol(next));
+            text.append(next);
         } else if (next.startsWith(' ') || next.startsWith('\t')) {
-            text.append(VCardText::withoutEol(next).mid(1));
+            text.append(next.mid(1));
+        } else if (encoding.base64 && !next.trimmed().isEmpty() && !next.contains(':')) {
+            // Phones writing vCard 2.1 put Base64 lines unindented, up to a blank line; no
+            // Base64 line holds a colon, which every property line does.
+            text.append(next.trimmed());
         } else {
             break;
         }
@@ -38,38 +68,36 @@ bool VCardFile::readProperty(int& line, Property& property) {
     }
     property.lineCount = line - property.firstLine;
 
-    const qsizetype colon = text.indexOf(':');
+    const qsizetype colon = VCardText::valueColon(text);
     if (colon <= 0) {
-        fail(property.firstLine, "no property name and value");
+        note(property.firstLine, "no property name and value");
         return false;
     }
-    const QList<QByteArray> head = text.left(colon).split(';');
+    const QList<QByteArray> head = VCardText::splitHead(text.left(colon));
     QByteArray name = head.first().trimmed().toUpper();
     if (const qsizetype dot = name.indexOf('.'); dot >= 0) {
         name = name.mid(dot + 1);
     }
     property.name = QString::fromLatin1(name);
-    QString charset = "UTF-8";
+    QString charset;
     for (qsizetype i = 1; i < head.size(); ++i) {
         const QString param = QString::fromUtf8(head.at(i)).trimmed();
         property.params.append(param);
         if (param.startsWith("CHARSET=", Qt::CaseInsensitive)) {
-            charset = param.mid(8).toUpper();
+            charset = param.mid(8).remove(u'"');
         }
     }
     QByteArray value = text.mid(colon + 1);
-    if (quotedPrintable) {
+    if (encoding.quotedPrintable) {
+        if (value.endsWith('=')) {
+            value.chop(1);  // a soft line break with no line after it (the card's end follows)
+        }
         value = VCardText::decodeQuotedPrintable(value);
     }
-    if (charset == "ISO-8859-1" || charset == "LATIN1") {
-        property.value = QString::fromLatin1(value);
-        return true;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    property.value = decoder(value);
-    if (decoder.hasError()) {
-        fail(property.firstLine, "not UTF-8");
-        property.value = QString::fromLatin1(value);
+    QString problem;
+    property.value = VCardCharset::decode(value, charset, problem);
+    if (!problem.isEmpty()) {
+        note(property.firstLine, problem);
     }
     return true;
 }
@@ -99,20 +127,25 @@ void VCardFile::addToCard(Card& card, const Property& property) {
                 types.append(type.trimmed().remove('"'));
             }
         }
-        QString value = VCardText::unescape(property.value).trimmed();
-        if (value.startsWith("tel:", Qt::CaseInsensitive)) {
-            value = value.mid(4);
-        }
+        const QString value = VCardText::telNumber(VCardText::unescape(property.value).trimmed());
         card.person.phones.append({VCardText::labelForTypes(types), value});
         card.telLines.append(property.firstLine);
         card.telLineCounts.append(property.lineCount);
     }
 }
 
+void VCardFile::finishCard(Card& card, int endLine) {
+    card.endLine = endLine;
+    AddressBook::Person& person = card.person;
+    if (person.firstName.isNull() && person.lastName.isNull() && !card.formattedName.isEmpty()) {
+        person.firstName = card.formattedName;
+    }
+}
+
 void VCardFile::parse(const QByteArray& bytes) {
     m_lines.clear();
     m_cards.clear();
-    m_complete = true;
+    m_split = true;
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -125,6 +158,11 @@ void VCardFile::parse(const QByteArray& bytes) {
     }
 
     Card* card = nullptr;
+    // An AGENT of vCard 2.1 holds a whole card on the lines after it: its depth, and whether
+    // the last property was an AGENT whose card is still to begin.
+    int embedded = 0;
+    bool agentWaiting = false;
+    bool anyText = false;
     int line = 0;
     Property property;
     while (line < m_lines.size()) {
@@ -132,36 +170,48 @@ void VCardFile::parse(const QByteArray& bytes) {
             ++line;
             continue;
         }
+        anyText = true;
         if (!readProperty(line, property)) {
             continue;
         }
         const QString value = property.value.trimmed().toUpper();
-        if (property.name == "BEGIN" && value == "VCARD") {
+        const bool begins = property.name == "BEGIN" && value == "VCARD";
+        const bool ends = property.name == "END" && value == "VCARD";
+        const bool agentCardNext = std::exchange(agentWaiting, false);
+        if (embedded > 0) {
+            embedded += begins ? 1 : (ends ? -1 : 0);
+        } else if (begins && card && agentCardNext) {
+            embedded = 1;
+        } else if (begins) {
             if (card) {
-                fail(property.firstLine, "a card begins inside another");
-                m_cards.removeLast();
+                // The card before lost its end; what it holds is still listed.
+                failSplit(property.firstLine, "a card begins before the end of the one before");
+                finishCard(*card, property.firstLine);
             }
             m_cards.append(Card());
             card = &m_cards.last();
             card->firstLine = property.firstLine;
             card->person.recordId = int(m_cards.size());
-        } else if (property.name == "END" && value == "VCARD" && card) {
-            card->endLine = property.firstLine + property.lineCount - 1;
-            AddressBook::Person& person = card->person;
-            if (person.firstName.isNull() && person.lastName.isNull() &&
-                !card->formattedName.isEmpty()) {
-                person.firstName = card->formattedName;
-            }
+        } else if (ends && card) {
+            finishCard(*card, property.firstLine + property.lineCount - 1);
             card = nullptr;
-        } else if (card) {
-            addToCard(*card, property);
+        } else if (ends) {
+            failSplit(property.firstLine, "the end of a card that did not begin");
+        } else if (!card) {
+            note(property.firstLine, "outside a card");
+        } else if (property.name == "AGENT") {
+            agentWaiting = value.isEmpty();
+            embedded = value == "BEGIN:VCARD" ? 1 : 0;
         } else {
-            fail(property.firstLine, "outside a card");
+            addToCard(*card, property);
         }
     }
     if (card) {
-        fail(card->firstLine, "a card without its end");
+        failSplit(card->firstLine, "a card without its end");
         m_cards.removeLast();
+    }
+    if (anyText && m_cards.isEmpty() && m_split) {
+        failSplit(0, "no card in the file");
     }
 }
 

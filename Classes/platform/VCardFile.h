@@ -23,9 +23,12 @@ public:
     };
 
     // Parses the bytes; cards get record ids 1, 2, ... in file order. Problems are logged with
-    // the line that failed; complete() says whether everything could be read.
+    // the line that failed. A line that cannot be read costs only what it held: its card is
+    // listed with the rest, and the line is written back as it was.
     void parse(const QByteArray& bytes);
-    bool complete() const { return m_complete; }
+    // Whether the file could be split into cards (every card begins and ends, nothing but
+    // cards); a file that could not be is never written over.
+    bool splitIntoCards() const { return m_split; }
 
     QList<Card>& cards() { return m_cards; }
     const QList<Card>& cards() const { return m_cards; }
@@ -47,10 +50,14 @@ private:
     void addToCard(Card& card, const Property& property);
     QByteArray telLine(const Card& card, const AddressBook::Phone& phone) const;
     QByteArray cardText(const Card& card) const;
-    void fail(int line, const QString& why);
+    void finishCard(Card& card, int endLine);
+    // A line that could not be read, or read only in part.
+    void note(int line, const QString& why);
+    // A line where the file cannot be split into cards.
+    void failSplit(int line, const QString& why);
 
     QList<QByteArray> m_lines;  // physical lines, each with its line ending
     QList<Card> m_cards;
     QByteArray m_eol = "\r\n";
-    bool m_complete = true;
+    bool m_split = true;
 };

@@ -8,6 +8,51 @@ QByteArray VCardText::withoutEol(const QByteArray& line) {
     return text;
 }
 
+qsizetype VCardText::valueColon(const QByteArray& line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '"') {
+            quoted = !quoted;
+        } else if (line.at(i) == ':' && !quoted) {
+            return i;
+        }
+    }
+    // An unbalanced quote: the first colon, as a reader that knows no quotes takes it.
+    return line.indexOf(':');
+}
+
+QList<QByteArray> VCardText::splitHead(const QByteArray& head) {
+    QList<QByteArray> parts;
+    QByteArray current;
+    bool quoted = false;
+    for (const char c : head) {
+        if (c == '"') {
+            quoted = !quoted;
+        }
+        if (c == ';' && !quoted) {
+            parts.append(current);
+            current.clear();
+        } else {
+            current.append(c);
+        }
+    }
+    parts.append(current);
+    return parts;
+}
+
+bool VCardText::isCardBoundary(const QByteArray& line) {
+    const QByteArray text = line.trimmed().toUpper();
+    return text == "BEGIN:VCARD" || text == "END:VCARD";
+}
+
+QString VCardText::telNumber(const QString& value) {
+    if (!value.startsWith("tel:", Qt::CaseInsensitive)) {
+        return value;
+    }
+    const QString uri = value.mid(4);
+    return uri.left(uri.indexOf(u';')).trimmed();
+}
+
 QByteArray VCardText::decodeQuotedPrintable(const QByteArray& text) {
     QByteArray out;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,10 +1,15 @@
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "managers/ContactManager.h"
 #include "managers/SpecialNumbersManager.h"
 #include "model/Contact.h"
 #include "platform/Clock.h"
+#include "platform/HeadlessAlertPresenter.h"
 #include "platform/InMemoryAddressBook.h"
+#include "platform/VCardAddressBook.h"
 #include "storage/SQLite.h"
 #include "support/ContactState.h"
 #include "support/TestSupport.h"
@@ -243,6 +248,33 @@ TEST_F(ContactManagerTest, TheServiceSenderIsNotSavedWhenTheBookRefuses) {
         m_book->refuseSave = c.refuseSave;
         EXPECT_FALSE(ContactManager::saveContactInAddressBook(sender));
     }
+}
+
+TEST_F(ContactManagerTest, ABookThatTakesNoChangesIsToldToTheUserAndLeftAsItIs) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/contacts.vcf";
+    // A card cut off before its end: the file cannot be split into cards.
+    const QByteArray bytes = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Verdi;Luca;;;\r\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const auto book = std::make_shared<VCardAddressBook>(path);
+    AddressBook::setFactory([book] { return book; });
+    HeadlessAlertPresenter presenter;
+    AlertPresenter::setCurrent(&presenter);
+
+    EXPECT_FALSE(ContactManager::saveContactInAddressBook(
+        MirvoContact::create("+393351234567", ContactManager::kSenderNameEnglish)));
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("AddressBookNotWritable")}));
+    EXPECT_FALSE(presenter.shownMessages().value(0).startsWith("AddressBook"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+
+    presenter.setAnswerAtOnce(0);
+    while (presenter.answer(0)) {
+    }
+    AlertPresenter::setCurrent(nullptr);
 }
 
 TEST_F(ContactManagerTest, ABatchOfLookUpsReadsTheBookOnce) {

@@ -138,7 +138,7 @@ TEST(VCardAddressBookTest, AMissingFileIsAnEmptyBookThatASaveCreates) {
     EXPECT_TRUE(bytesOf(path).startsWith("BEGIN:VCARD\r\nVERSION:3.0\r\n"));
 }
 
-TEST(VCardAddressBookTest, AFileReadInPartGivesWhatItCouldAndIsNeverWrittenOver) {
+TEST(VCardAddressBookTest, ALineThatCannotBeReadCostsOnlyThatLine) {
     QTemporaryDir folder;
     const QString path = copyFixture(folder, "broken.vcf");
     const QByteArray before = bytesOf(path);
@@ -149,17 +149,17 @@ TEST(VCardAddressBookTest, AFileReadInPartGivesWhatItCouldAndIsNeverWrittenOver)
     ASSERT_EQ(people.size(), 2);
     EXPECT_EQ(people.at(0).lastName, "Verdi");
     EXPECT_EQ(people.at(1).lastName, "Neri");
-    book.addPerson("Nuovo", {{"mobile", "3330000000"}});
-    EXPECT_FALSE(book.save());
-    EXPECT_EQ(bytesOf(path), before);
-
-    // A card cut off before its end is left out.
-    QFile cut(folder.path() + "/cut.vcf");
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(before.left(before.lastIndexOf("END:VCARD")));
-    cut.close();
-    VCardAddressBook partial(cut.fileName());
-    EXPECT_EQ(partial.allPeople().size(), 1);
+    EXPECT_EQ(people.at(1).phones.size(), 1);
+    EXPECT_TRUE(book.isWritable());
+    EXPECT_EQ(book.addPerson("Nuovo", {{"mobile", "3330000000"}}), 3);
+    ASSERT_TRUE(book.setPhones(2, {{"mobile", "3334445556"}}));
+    ASSERT_TRUE(book.save());
+    const QByteArray after = bytesOf(path);
+    EXPECT_TRUE(after.contains("this line has no colon\n"));
+    EXPECT_TRUE(after.startsWith(before.left(before.indexOf("TEL;TYPE=CELL:3334445555"))));
+    VCardAddressBook reread(path);
+    EXPECT_EQ(reread.allPeople().size(), 3);
+    EXPECT_EQ(reread.personWithRecordId(2)->phones.first().value, "3334445556");
 }
 
 TEST(VCardAddressBookTest, AByteOrderMarkIsReadPastAndKept) {
