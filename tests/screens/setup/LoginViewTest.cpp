@@ -208,6 +208,7 @@ TEST_F(LoginViewTest, ASuccessSavesTheLoginAndResetsTheMarkerOnlyForAnotherName)
         const char* name;
         const char* marker;
     } cases[] = {{"anna", "77"}, {"bruno", "0"}};
+    LogCapture log;
     for (const auto& c : cases) {
         SettingsManager::writeValue("77", SettingsKeys::LastMirvoInDownload);
         type(c.name, "new-pw");
@@ -223,6 +224,9 @@ TEST_F(LoginViewTest, ASuccessSavesTheLoginAndResetsTheMarkerOnlyForAnotherName)
         EXPECT_TRUE(setting(SettingsKeys::MirvoPassword).isNull());
     }
     EXPECT_EQ(push.registrations, 2);
+    // The requests were logged, their password never.
+    EXPECT_TRUE(log.lines().join('\n').contains("e=bruno"));
+    EXPECT_FALSE(log.lines().join('\n').contains("new-pw"));
 }
 
 TEST_F(LoginViewTest, ACancelledLoginStillSavesItsSuccessAfterTheScreenHasGone) {
