@@ -74,7 +74,7 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
             }
             break;
         case 't': {
-            const double seconds = double(intValue(value)) + offset;
+            const double seconds = double(longLongValue(value)) + offset;
             message.setDate(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), Qt::UTC));
             break;
         }
@@ -97,7 +97,8 @@ MirvoInManager::Inbox MirvoInManager::messageListFromResponse(const Response& re
     for (const Field& field : response.fieldList()) {
         const QString& name = field.name();
         if (name == "t") {
-            offset = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 - intValue(field.value());
+            offset = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 -
+                     double(longLongValue(field.value()));
         } else if (name == "o") {
             inbox.lastDownload = field.value();
         } else if (name == "os") {

@@ -75,6 +75,14 @@ TEST_F(InboxReaderTest, DatesMoveFromTheServiceClockToTheDevices) {
     EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 1060);
     inbox = read("r=20&m_b0=hi&m_t0=1000");
     EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 1000);
+
+    // Past 2038 on both clocks: the service's time and the message's are 64-bit values.
+    m_now = QDateTime::fromSecsSinceEpoch(4'102'444'800, Qt::UTC);  // 2100-01-01
+    inbox = read("r=20&t=4102444700&m_b0=hi&m_t0=4102444000");
+    ASSERT_EQ(inbox.messages.size(), 1);
+    EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 4102444100);
+    inbox = read("r=20&m_b0=hi&m_t0=4102444000");
+    EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 4102444000);
 }
 
 TEST_F(InboxReaderTest, MessagesFollowTheirIndexAndCarryTheReceivingAccount) {
