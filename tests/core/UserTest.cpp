@@ -329,10 +329,15 @@ TEST_F(UserTest, AStoreThatCannotBeReadIsNeverOverwrittenWithAnEmptyPassword) {
     EXPECT_EQ(user->username(), "anna");
     EXPECT_TRUE(user->password().isEmpty());
 
+    // The user name is saved, to the own-tier accounts too; only the password is not.
+    user->setUsername("anna2");
     m_store->setAvailable(true);
     User::saveUser();
     EXPECT_EQ(m_store->get("mirvo_password").secret, "stored pw");
     EXPECT_EQ(m_store->get("account/1").secret, "stored pw");
+    EXPECT_EQ(SettingsManager::readValueForKey("mirvo_username"), "anna2");
+    EXPECT_EQ(SQLite::read("SELECT username FROM accounts WHERE id = 1").first().value("username"),
+              "anna2");
 
     // A password typed again is known, and saved.
     user->setPassword("new pw");
