@@ -4,6 +4,7 @@
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "model/PercentDecoding.h"
+#include "model/ServiceText.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "service/Response.h"
@@ -56,23 +57,25 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
     MirvoContact& sender = *reading.sender;
     switch (letter.unicode()) {
         case 'b':
-            message.setContent(percentDecodedOrEmpty(value));
+            message.setContent(ServiceText::plain(percentDecodedOrEmpty(value)));
             break;
         case 'f':
             if (sender.screenName().isEmpty()) {
-                sender.setScreenName(value);
+                sender.setScreenName(ServiceText::plain(value));
             }
             break;
         case 'p':
-            applySenderNumber(reading, value);
+            applySenderNumber(reading, ServiceText::number(value));
             break;
-        case 's':
-            reading.twitterName = value.isNull() ? QString("") : value;
-            sender.setScreenName(value);
+        case 's': {
+            const QString name = ServiceText::plain(value);
+            reading.twitterName = name.isNull() ? QString("") : name;
+            sender.setScreenName(name);
             if (sender.phoneNumber() == TwitterTrackingNumber) {
-                sender.setPhoneNumber(TwitterContactPrefix + value);
+                sender.setPhoneNumber(TwitterContactPrefix + name);
             }
             break;
+        }
         case 't': {
             const double seconds = double(longLongValue(value)) + offset;
             message.setDate(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), Qt::UTC));

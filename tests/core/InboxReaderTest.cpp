@@ -166,6 +166,40 @@ TEST_F(InboxReaderTest, BrokenFieldsAreLeftEmptyAndNeverLoseTheMessage) {
     EXPECT_EQ(picture.messages[1]->base64Picture(), "");
 }
 
+TEST_F(InboxReaderTest, ControlCharactersLeaveTextsAndNamesAndSpoilNumbers) {
+    const QChar nul(0);
+    struct Case {
+        const char* what;
+        QString fields;
+        QString content;
+        QString name;
+        bool validNumber;
+    } cases[] = {
+        {"escaped controls in the text",
+         "m_b0=a%00b%07c%09d%0Ae%0Df%1B%7Fg%C2%85h&m_p0=393331234567", "abc\td\ne\rfgh", "", true},
+        {"raw NUL in the text and the name",
+         QString("m_b0=a") + nul + "b&m_f0=Ni" + nul + "ck\x1b&m_p0=41791234567", "ab", "Nick",
+         true},
+        {"raw NUL in the number", QString("m_b0=x&m_f0=N&m_p0=39333") + nul + "1234567", "x", "N",
+         false},
+        {"escape in the number", "m_b0=x&m_f0=N&m_p0=39333%001234567", "x", "N", false},
+        {"letters in the number", "m_b0=x&m_f0=N&m_p0=39333abc1234567", "x", "N", false},
+        {"twitter name", QString("m_p0=2288&m_s0=ob") + nul + "rien", "", "obrien", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MirvoInManager::Inbox inbox = read("r=20&" + c.fields);
+        ASSERT_EQ(inbox.messages.size(), 1);
+        const MessagePtr& message = inbox.messages.first();
+        EXPECT_EQ(message->content().isNull() ? QString("") : message->content(), c.content);
+        const auto sender = std::dynamic_pointer_cast<MirvoContact>(message->sender());
+        ASSERT_TRUE(sender);
+        EXPECT_EQ(sender->screenName().isNull() ? QString("") : sender->screenName(), c.name);
+        EXPECT_EQ(sender->hasValidPhoneNumber(), c.validNumber);
+        EXPECT_FALSE(sender->storedPhoneNumber().contains(nul));
+    }
+}
+
 TEST_F(InboxReaderTest, StoringKeepsMessagesMembersAndMarkersTogether) {
     const int record = m_book->addPerson("Bea", QString(), {{"mobile", "3331000002"}});
     SQLite::writeQuery("INSERT INTO contact_provider VALUES ('393331000003', 5, 0)");
