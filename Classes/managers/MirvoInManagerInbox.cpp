@@ -19,6 +19,20 @@ QString percentDecodedOrEmpty(const QString& value) {
     return percentDecoded(value).value_or(QString(""));
 }
 
+// No service delivers texts longer than a few hundred characters (the longest takes 640); a
+// text beyond this is no message and is left out, as a broken one is.
+constexpr qsizetype kLongestText = 5000;
+// A character is at most four UTF-8 bytes of three characters each once escaped.
+constexpr qsizetype kLongestEscapedText = kLongestText * 12;
+
+QString messageText(const QString& value) {
+    if (value.size() > kLongestEscapedText) {
+        return QString("");
+    }
+    const QString text = ServiceText::plain(percentDecodedOrEmpty(value));
+    return text.size() > kLongestText ? QString("") : text;
+}
+
 // What one message's fields have told so far, beside the message itself.
 struct Reading {
     MessagePtr message;
@@ -57,7 +71,7 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
     MirvoContact& sender = *reading.sender;
     switch (letter.unicode()) {
         case 'b':
-            message.setContent(ServiceText::plain(percentDecodedOrEmpty(value)));
+            message.setContent(messageText(value));
             break;
         case 'f':
             if (sender.screenName().isEmpty()) {
