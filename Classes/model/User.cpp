@@ -98,6 +98,9 @@ void User::startLogin() {
     request->setAction(RequestAction::Login);
     request->addField(Request::scrambledField("d", m_password));
     request->addField(Field("e", m_username));
+    if (m_passwordUnknown) {
+        request->withhold(kPasswordUnknownReason);
+    }
     send(request, false);
 }
 
@@ -118,6 +121,9 @@ void User::requestActivationCodeForNumber(const QString& number) {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::ActivationCodeRequest);
     request->addField(Request::scrambledField("d", m_password));
+    if (m_passwordUnknown) {
+        request->withhold(kPasswordUnknownReason);
+    }
     request->addField(Field("e", m_username));
     request->addField(Field("p", "3"));
     request->addField(

@@ -45,6 +45,11 @@ public:
     // The body as the log shows it: the values of scrambled fields left out.
     QString loggedPostString() const;
 
+    // Marks the request as one that must not go out (a password it needs could not be read);
+    // sending it then reports a failed connection instead.
+    void withhold(const QString& reason) { m_withheldReason = reason; }
+    const QString& withheldReason() const { return m_withheldReason; }
+
     // From now on nothing of the connection reaches the delegate.
     void cancelRequest() { m_cancelled = true; }
     bool cancelled() const { return m_cancelled; }
@@ -101,4 +106,5 @@ private:
     DelegateRef<ResponseDelegate> m_guardedDelegate;
     bool m_cancelled = false;
     bool m_replyTooLarge = false;
+    QString m_withheldReason;
 };

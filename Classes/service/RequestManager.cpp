@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -170,6 +171,13 @@ void RequestManager::send(const std::shared_ptr<Request>& request, const QString
     request->setReqID(reqID);
     current.counter = (current.counter + 1) % 256;
 
+    if (!request->withheldReason().isEmpty()) {
+        // Never an empty password in place of the stored one: the caller hears of a failed
+        // connection, on the event loop as from the network.
+        Log::line(QString("Request not sent: %1").arg(request->withheldReason()));
+        QTimer::singleShot(0, [request] { request->didFailWithError(request->withheldReason()); });
+        return;
+    }
     if (!logFormat.isEmpty()) {
         Log::line(logFormat.arg(endpoint, request->loggedPostString()));
     }
