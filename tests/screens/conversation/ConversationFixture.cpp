@@ -108,7 +108,7 @@ void ConversationFixture::open(const ContactPtr& who) {
     if (who) {
         contact = who;
     }
-    conversation = new UserConversation;
+    conversation = make ? make() : new UserConversation;
     conversation->setUser(contact);
     auto steps = std::make_unique<ManualStepScheduler>();
     scheduler = steps.get();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "managers/MessageSendingDelegate.h"
@@ -56,6 +57,8 @@ protected:
     UserConversation* conversation = nullptr;
     ManualStepScheduler* scheduler = nullptr;
     ContactPtr contact;
+    // Makes the screen open() pushes; a plain conversation screen unless a test sets it.
+    std::function<UserConversation*()> make;
     AccountPtr account;
     QList<MessagePtr> sent;
     int downloads = 0;
