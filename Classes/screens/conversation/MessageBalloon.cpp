@@ -88,7 +88,7 @@ void MessageBalloon::setPicture(const QImage& picture, const QPoint& position) {
 }
 
 int MessageBalloon::pictureHeight() const {
-    return m_pictureView ? m_pictureView->height() : 0;
+    return m_pictureView && !m_pictureView->image().isNull() ? m_pictureView->height() : 0;
 }
 
 void MessageBalloon::pictureFadeIn() {

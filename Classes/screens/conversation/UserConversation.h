@@ -19,6 +19,7 @@
 #include "screens/conversation/ConversationAccountView.h"
 #include "screens/conversation/ConversationRefreshing.h"
 #include "screens/conversation/MessageListOwner.h"
+#include "screens/conversation/UserMessageList.h"
 #include "screens/sending/CaptchaView.h"
 
 class AccountSwitch;
@@ -36,7 +37,6 @@ class Response;
 class ScrollView;
 class TextView;
 class UserConversationList;
-class UserMessageList;
 
 // The conversation with one contact: its balloons, a text box to answer in, the strip naming
 // the sending account, and the edit mode that deletes and forwards. Sends go one at a time;
