@@ -131,6 +131,7 @@ void UserConversation::buildView() {
 
     m_scrollView = new ScrollView(screen);
     m_scrollView->setObjectName("scrollView");
+    m_scrollView->setStyleSheet("background: white;");
 
     m_accountView = new ConversationAccountView(screen);
     m_accountView->setParentController(this);

@@ -6,6 +6,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/MirvoFonts.h"
+#include "platform/ui/Timers.h"
 #include "screens/conversation/BalloonLayout.h"
 #include "screens/conversation/MessageBalloon.h"
 
@@ -150,5 +151,9 @@ void UserMessage::setSelectedBalloon(bool selected) {
 
 void UserMessage::fadeIn() {
     Animator::setOpacity(this, 0.0);
-    Animator::fade(this, 1.0, kFadeMs, this);
+    // The row's opacity effect goes when the fade ends: the check box fades with an effect of
+    // its own, which does not draw inside another.
+    Animator::fade(this, 1.0, kFadeMs, this, [this](bool) {
+        Timers::singleShot(0, this, [this] { setGraphicsEffect(nullptr); });
+    });
 }

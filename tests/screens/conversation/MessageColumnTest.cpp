@@ -124,6 +124,8 @@ TEST_F(MessageColumnTest, NewMessagesGoInByDate) {
     EXPECT_EQ(row->y(), lastY);
     EXPECT_EQ(list()->balloonList().last()->y(), lastY + row->viewHeight());
     EXPECT_EQ(list()->lastYPos(), before + row->viewHeight());
+    // Faded in, the row keeps no effect of its own, so its check box can fade in edit mode.
+    EXPECT_EQ(row->graphicsEffect(), nullptr);
 
     // The same date as the last row goes before it.
     auto same = Message::create();
