@@ -257,3 +257,30 @@ TEST_F(ConversationEditingTest, Screenshots) {
     EXPECT_FALSE(TestSupport::saveScreenshot(&window, "conversation_overlay").isEmpty());
 }
 }  // namespace
+
+namespace {
+TEST_F(ConversationEditingTest, AForwardedPictureGoesOnlyWithAnAccountThatCarriesIt) {
+    const AccountPtr free = addAccount("Free", 1);
+    for (const AccountPtr& chosen : {account, free}) {
+        SCOPED_TRACE(chosen->name().toStdString());
+        auto message = Message::create();
+        message->setType(MessageTypeReceived);
+        message->setContent("look");
+        message->setPicture(picture());
+        message->setSender(contact);
+        message->editAccount(account, LCRStatusFixed);
+        ASSERT_GT(MessageManager::saveMessage(message, MessageTypeReceived), 0);
+        open();
+        conversation->msg()->editAccount(chosen, LCRStatusFixed);
+        conversation->startEditMessages();
+        conversation->msgList()->balloonList().last()->checkBalloon();
+        conversation->forwardSelectedMessage();
+        settle();
+        auto* composer = dynamic_cast<MessageComposer*>(navigation->topViewController());
+        ASSERT_NE(composer, nullptr);
+        EXPECT_EQ(composer->msg()->picture().isNull(), chosen == free);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+}  // namespace

@@ -9,9 +9,13 @@
 #include "managers/InboxDownloadDelegate.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
+#include "managers/SpecialNumbersManager.h"
 #include "model/MirvoContact.h"
+#include "model/ServiceId.h"
+#include "platform/SoundPlayer.h"
 #include "platform/ui/TextView.h"
 #include "screens/composer/ManualStepScheduler.h"
+#include "screens/conversation/ConversationAccountView.h"
 #include "screens/conversation/MessageBalloon.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessage.h"
@@ -240,5 +244,36 @@ TEST_F(ConversationSendingTest, AReplyThatCannotBeReadStoresNothing) {
     // Later refreshes work.
     conversation->refreshMessages();
     EXPECT_EQ(downloads, 2);
+}
+}  // namespace
+
+namespace {
+TEST_F(ConversationSendingTest, ASpecialNumberGoesOutWithItsOwnService) {
+    SQLite::writeQuery("INSERT INTO special_numbers VALUES ('48444', 'Info', 200)");
+    SpecialNumbersManager::reset();
+    const ContactPtr special = MirvoContact::create("48444", "Info");
+    ASSERT_TRUE(special->isSpecialNumber());
+    open(special);
+    // No strip: the account cannot change, and the balloons start at the top.
+    EXPECT_FALSE(conversation->accountView()->isVisible());
+    EXPECT_TRUE(conversation->accountView()->disabled());
+    typeText("INFO");
+    press();
+    runSteps();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first()->account()->service()->sId(), ServiceIdSpecialNumber);
+    // The account the screen keeps is untouched.
+    EXPECT_EQ(conversation->msg()->account()->service()->sId(), ServiceIdStandard);
+}
+
+TEST_F(ConversationSendingTest, TheSoundPlaysOnceForSeveralMessages) {
+    QStringList sounds;
+    SoundPlayer::setSink([&](const QString& name) { sounds.append(name); });
+    open();
+    conversation->refreshMessages();
+    inboxReply(QString("r=20&m_b0=One&m_p0=%1&m_t0=1800000000&m_b1=Two&m_p1=%1&m_t1=1800000001")
+                   .arg(kNumber));
+    EXPECT_EQ(sounds, QStringList{"sound"});
+    EXPECT_EQ(balloonTexts(), (QStringList{"One", "Two"}));
 }
 }  // namespace
