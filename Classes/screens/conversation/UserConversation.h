@@ -41,8 +41,9 @@ class UserConversationList;
 // The conversation with one contact: its balloons, a text box to answer in, the strip naming
 // the sending account, and the edit mode that deletes and forwards. Sends go one at a time;
 // the screen is the delegate of its sends, and its inbox downloads answer through a relay of
-// their own. The widgets and the draft live in UserConversation.cpp, sending and the inbox in
-// UserConversationSending.cpp, the account switch and the edit mode in
+// their own. The widgets and the draft live in UserConversation.cpp, the layout and rotation in
+// UserConversationLayout.cpp, sending in UserConversationSending.cpp, the inbox in
+// UserConversationInbox.cpp, the account switch and the edit mode in
 // UserConversationEditing.cpp.
 class UserConversation : public ViewController,
                          public ConversationRefreshing,
