@@ -239,3 +239,33 @@ TEST_F(ConversationExchangeTest, TwoClientsAnswerDeleteAndForward) {
     ASSERT_TRUE(waitFor([&] { return texts(brunoChat).size() == 3; }));
     EXPECT_EQ(texts(brunoChat).last(), "Ciao Bruno!");
 }
+
+TEST_F(ConversationExchangeTest, ADownloadCutOffStoresNothing) {
+    User::getInstance()->setUsername("bruno");
+    User::getInstance()->setPassword("pw-bruno");
+    RequestManager::initHosts();
+    MirvoContact::initPrefixList();
+    PhoneWindow window;
+    auto* navigation = new NavigationController(new ViewController);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    auto* chat = new UserConversation;
+    chat->setUser(MirvoContact::create(QString("+") + kAnna, "Anna"));
+    navigation->pushViewController(chat, true);
+    chat->addMsgList(new UserMessageList(chat->user()));
+    chat->initMessageList();
+    ASSERT_TRUE(service.deliver("anna", kBruno, "Sei arrivato?"));
+    const QString marker = SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload);
+    ASSERT_TRUE(service.cutNext("l"));
+    chat->refreshMessages();
+    ASSERT_TRUE(waitFor([&] { return !chat->refreshing(); }));
+    EXPECT_TRUE(texts(chat).isEmpty());
+    EXPECT_EQ(MessageManager::messageCountForUser(kAnna), 0);
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload), marker);
+    // The next download brings the message, once.
+    chat->refreshMessages();
+    ASSERT_TRUE(waitFor([&] { return !chat->refreshing(); }));
+    EXPECT_EQ(texts(chat), QStringList{"Sei arrivato?"});
+    EXPECT_EQ(MessageManager::messageCountForUser(kAnna), 1);
+    delete navigation;
+}
