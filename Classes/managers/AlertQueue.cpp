@@ -61,3 +61,10 @@ void AlertQueue::clickedButtonAtIndex(AlertViewHandle* alertView, int buttonInde
     }
     displayNext();
 }
+
+void AlertQueue::reset() {
+    m_queue.clear();
+    m_currentDisplayedAlert.reset();
+    m_currentView = nullptr;
+    m_displaying = false;
+}

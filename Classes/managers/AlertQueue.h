@@ -33,6 +33,9 @@ public:
     // The answer to the alert on screen.
     void clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) override;
 
+    // Forgets every waiting alert and the one on screen, as a fresh start has it (for tests).
+    void reset();
+
     const QList<Alert>& queue() const { return m_queue; }
     const std::optional<Alert>& currentDisplayedAlert() const { return m_currentDisplayedAlert; }
     bool displaying() const { return m_displaying; }

@@ -8,6 +8,7 @@
 
 #include "app/StartupServices.h"
 #include "app/iMirvoAppDelegate.h"
+#include "managers/AlertQueue.h"
 #include "managers/InboxDownloadDelegate.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
@@ -91,6 +92,7 @@ protected:
         RequestManager::reset();
         User::resetInstance();
         Animator::setInstant(true);
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         presenter.setAnswerAtOnce(0);
         SoundPlayer::setSink([](const QString&) {});
@@ -118,6 +120,7 @@ protected:
         PushService::setCurrent(nullptr);
         SoundPlayer::setSink({});
         presenter.setAnswerAtOnce(std::nullopt);
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(nullptr);
         Animator::setInstant(false);
         RequestManager::reset();

@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include "managers/AccountManager.h"
+#include "managers/AlertQueue.h"
 #include "managers/DraftHolder.h"
 #include "managers/MirvoInManager.h"
 #include "managers/SpecialNumbersManager.h"
@@ -13,9 +14,11 @@
 #include "platform/UrlOpener.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "screens/composer/ManualStepScheduler.h"
+#include "screens/composer/MessageComposer.h"
 #include "screens/conversation/MessageBalloon.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessage.h"
@@ -40,6 +43,10 @@ void ConversationFixture::SetUp() {
     User::getInstance()->setUsername("anna");
     User::getInstance()->setPassword("pw");
     MirvoInManager::resetMirvoInAccount();
+    AlertQueue::standardAlertQueue()->reset();
+    // The screens this one pushes, as the application has them (a test may have put in fakes).
+    ScreenFactory::registerScreen("MessageComposer",
+                                  [](const QString& nib) { return new MessageComposer(nib); });
     AlertPresenter::setCurrent(&presenter);
     Animator::setInstant(true);
     SoundPlayer::setSink([](const QString&) {});
@@ -54,6 +61,7 @@ void ConversationFixture::SetUp() {
 void ConversationFixture::TearDown() {
     drainAlerts(0);
     presenter.setAnswerAtOnce(std::nullopt);
+    AlertQueue::standardAlertQueue()->reset();
     AlertPresenter::setCurrent(nullptr);
     Animator::finishAll();
     Animator::setInstant(false);
