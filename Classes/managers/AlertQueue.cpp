@@ -68,3 +68,4 @@ void AlertQueue::clickedButtonAtIndex(AlertViewHandle* alertView, int buttonInde
     }
     displayNext();
 }
+

@@ -22,7 +22,7 @@
 
 class CaptchaView;
 class BarButtonItem;
-class ComposerAccountSwitch;
+class AccountSwitch;
 class ComposerBatch;
 class ComposerInvitation;
 class ComposerTextBox;
@@ -229,7 +229,7 @@ private:
     QPointer<NavigationController> m_batchNavigation;
 
     MessageComposerTable* m_table = nullptr;
-    ComposerAccountSwitch* m_accountSwitch = nullptr;
+    AccountSwitch* m_accountSwitch = nullptr;
     ComposerTextBox* m_textBox = nullptr;
     TextView* m_msgTv = nullptr;
     QWidget* m_tvView = nullptr;

@@ -5,10 +5,10 @@
 #include "model/ServiceId.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextView.h"
+#include "screens/blocks/AccountSwitch.h"
 #include "screens/blocks/ComposerTextBox.h"
 #include "screens/blocks/OverlayTransition.h"
 #include "screens/blocks/PictureAttachment.h"
-#include "screens/composer/ComposerAccountSwitch.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
 

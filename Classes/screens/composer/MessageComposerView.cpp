@@ -11,10 +11,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/AccountOverlay.h"
+#include "screens/blocks/AccountSwitch.h"
 #include "screens/blocks/ComposerTextBox.h"
 #include "screens/blocks/OverlayTransition.h"
 #include "screens/blocks/PictureAttachment.h"
-#include "screens/composer/ComposerAccountSwitch.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
@@ -105,7 +105,7 @@ void MessageComposer::buildView() {
         connect(window, &PhoneWindow::keyboardChanged, this, [this] { layoutView(); });
     }
 
-    m_accountSwitch = new ComposerAccountSwitch(this, this);
+    m_accountSwitch = new AccountSwitch(this, this);
     m_accountSwitch->takeMaxLengthFromMessage();
     m_msgTv->setText(m_msg->content());
     if (!m_msg->picture().isNull()) {

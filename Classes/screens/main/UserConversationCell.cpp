@@ -10,6 +10,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/Timers.h"
+#include "screens/conversation/UserConversation.h"
+#include "screens/conversation/UserMessageList.h"
 #include "screens/main/RelativeDateText.h"
 #include "screens/main/UserConversationList.h"
 
@@ -149,6 +151,10 @@ void UserConversationCell::onClick() {
         return;
     }
     conv->setTitle(m_user->displayString());
+    if (auto* conversation = dynamic_cast<UserConversation*>(conv)) {
+        conversation->setUser(m_user);
+        conversation->setConversationList(m_parentList);
+    }
     if (ViewController* visible = m_controller->visibleViewController()) {
         visible->navigationItem()->setBackBarButtonItem(new BarButtonItem(qtTrId("Back")));
     }
@@ -166,7 +172,15 @@ void UserConversationCell::loadMessageList() {
         !m_controller->viewControllers().contains(conv) || m_user == nullptr) {
         return;
     }
+    auto* conversation = dynamic_cast<UserConversation*>(conv);
+    UserMessageList* list = conversation ? new UserMessageList(m_user) : nullptr;
+    if (conversation) {
+        conversation->addMsgList(list);
+    }
     MessageManager::markAsReadMessagesForUser(m_user->formattedPhoneNumber());
+    if (conversation) {
+        conversation->initMessageList();
+    }
 }
 
 QString UserConversationCell::titleText() const {

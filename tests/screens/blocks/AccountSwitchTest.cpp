@@ -13,8 +13,8 @@
 #include "screens/blocks/AccountLabels.h"
 #include "screens/blocks/AccountOverlay.h"
 #include "screens/blocks/AccountPicker.h"
+#include "screens/blocks/AccountSwitch.h"
 #include "screens/blocks/AccountSwitchRules.h"
-#include "screens/composer/ComposerAccountSwitch.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -159,7 +159,7 @@ TEST_F(AccountSwitchTest, PickerPreselectsTheMessagesAccountAndReadsTheListOnce)
 
 TEST_F(AccountSwitchTest, NoAccountWarnsAndLeavesThePickerOff) {
     FakeHost host;
-    ComposerAccountSwitch accountSwitch(&host);
+    AccountSwitch accountSwitch(&host);
     accountSwitch.showAccounts();
     EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("MustConfigureAccount")}));
     EXPECT_FALSE(accountSwitch.accountPickerOn());
@@ -172,7 +172,7 @@ TEST_F(AccountSwitchTest, ChoosingAnAccountFixesItAndFollowsItsService) {
     FakeHost host;
     host.message->setAccount(standard);
     host.text = "Ciao";
-    ComposerAccountSwitch accountSwitch(&host);
+    AccountSwitch accountSwitch(&host);
     accountSwitch.takeMaxLengthFromMessage();
     EXPECT_EQ(host.maxLength, 160);
 
@@ -233,7 +233,7 @@ TEST_F(AccountSwitchTest, ATooLongTextAsksFirst) {
         FakeHost host;
         host.message->setAccount(standard);
         host.text = c.text;
-        ComposerAccountSwitch accountSwitch(&host);
+        AccountSwitch accountSwitch(&host);
         accountSwitch.takeMaxLengthFromMessage();
         accountSwitch.showAccountPicker();
         accountSwitch.accountPicker()->pickerView()->setCurrentRow(2);
@@ -258,7 +258,7 @@ TEST_F(AccountSwitchTest, ForcedSwitchAndRoutingChanges) {
     FakeHost host;
     host.message->setAccount(classic);
     host.text = QString(150, u'a');
-    ComposerAccountSwitch accountSwitch(&host);
+    AccountSwitch accountSwitch(&host);
     accountSwitch.takeMaxLengthFromMessage();
 
     // No receiving account: the current one stays and nothing changes.

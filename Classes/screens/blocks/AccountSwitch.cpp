@@ -1,4 +1,4 @@
-#include "screens/composer/ComposerAccountSwitch.h"
+#include "screens/blocks/AccountSwitch.h"
 
 #include <QWidget>
 
@@ -9,10 +9,10 @@
 #include "screens/blocks/AccountPicker.h"
 #include "screens/blocks/AccountSwitchRules.h"
 
-ComposerAccountSwitch::ComposerAccountSwitch(AccountSwitchHost* host, QObject* parent)
+AccountSwitch::AccountSwitch(AccountSwitchHost* host, QObject* parent)
     : QObject(parent), m_host(host) {}
 
-AccountPicker* ComposerAccountSwitch::accountPicker() {
+AccountPicker* AccountSwitch::accountPicker() {
     if (!m_accountPicker) {
         m_accountPicker = new AccountPicker("AccountManager", this);
         m_accountPicker->setMsg(m_host->msg());
@@ -26,12 +26,12 @@ AccountPicker* ComposerAccountSwitch::accountPicker() {
     return m_accountPicker;
 }
 
-void ComposerAccountSwitch::showAccounts() {
+void AccountSwitch::showAccounts() {
     m_host->dismissKeyboard();
     showAccountPicker();
 }
 
-void ComposerAccountSwitch::showAccountPicker() {
+void AccountSwitch::showAccountPicker() {
     m_accountPickerOn = true;
     if (AccountManager::accountCount() == 0) {
         // Nothing is shown, so the picker is not on either.
@@ -43,7 +43,7 @@ void ComposerAccountSwitch::showAccountPicker() {
     m_host->showInOverlay(accountPicker()->view(), kFadeSeconds);
 }
 
-void ComposerAccountSwitch::hideAccountPicker() {
+void AccountSwitch::hideAccountPicker() {
     if (m_host->isSending()) {
         return;
     }
@@ -55,7 +55,7 @@ void ComposerAccountSwitch::hideAccountPicker() {
     m_host->autoFirstResponder();
 }
 
-void ComposerAccountSwitch::updateAccount(const AccountPtr& account) {
+void AccountSwitch::updateAccount(const AccountPtr& account) {
     const MessagePtr message = m_host->msg();
     const AccountPtr current = message ? message->account() : AccountPtr();
     switch (AccountSwitchRules::choose(current, account, int(m_host->messageText().size()))) {
@@ -75,7 +75,7 @@ void ComposerAccountSwitch::updateAccount(const AccountPtr& account) {
     m_host->setSelectItemShown(false);
 }
 
-void ComposerAccountSwitch::applyAccount(const AccountPtr& account) {
+void AccountSwitch::applyAccount(const AccountPtr& account) {
     const MessagePtr message = m_host->msg();
     if (!message || !account) {
         return;
@@ -88,7 +88,7 @@ void ComposerAccountSwitch::applyAccount(const AccountPtr& account) {
     }
 }
 
-void ComposerAccountSwitch::responseToChangeAccountQuestion(int index) {
+void AccountSwitch::responseToChangeAccountQuestion(int index) {
     if (index != 0) {
         return;
     }
@@ -103,14 +103,14 @@ void ComposerAccountSwitch::responseToChangeAccountQuestion(int index) {
     m_host->autoFirstResponder();
 }
 
-void ComposerAccountSwitch::clickedButtonAtIndex(ActionSheetHandle* actionSheet, int buttonIndex) {
+void AccountSwitch::clickedButtonAtIndex(ActionSheetHandle* actionSheet, int buttonIndex) {
     if (actionSheet == m_question) {
         m_question = nullptr;
         responseToChangeAccountQuestion(buttonIndex);
     }
 }
 
-void ComposerAccountSwitch::forceUpdateAccount(const AccountPtr& receivingAccount) {
+void AccountSwitch::forceUpdateAccount(const AccountPtr& receivingAccount) {
     const MessagePtr message = m_host->msg();
     if (!message || !receivingAccount) {
         return;
@@ -118,17 +118,17 @@ void ComposerAccountSwitch::forceUpdateAccount(const AccountPtr& receivingAccoun
     applyAccount(AccountSwitchRules::forcedAccount(message->account(), receivingAccount));
 }
 
-void ComposerAccountSwitch::setMaxLength(int maxLength) {
+void AccountSwitch::setMaxLength(int maxLength) {
     m_currentMaxLength = maxLength;
     m_host->setCurrentMaxLength(maxLength);
 }
 
-void ComposerAccountSwitch::takeMaxLengthFromMessage() {
+void AccountSwitch::takeMaxLengthFromMessage() {
     const MessagePtr message = m_host->msg();
     setMaxLength(AccountSwitchRules::maxLength(message ? message->account() : AccountPtr()));
 }
 
-void ComposerAccountSwitch::accountMayHaveChanged() {
+void AccountSwitch::accountMayHaveChanged() {
     const MessagePtr message = m_host->msg();
     const int maxLength =
         AccountSwitchRules::maxLength(message ? message->account() : AccountPtr());

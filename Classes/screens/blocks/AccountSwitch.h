@@ -8,13 +8,13 @@
 
 class AccountPicker;
 
-// The composer's change of the sending account: the picker in the overlay, the question when
-// the text is too long for the new service, the forced switch for a special number, and the
-// maximum that follows the account also when routing changes it.
-class ComposerAccountSwitch : public QObject, public ActionSheetDelegate {
+// The change of the sending account in the composer and the conversation: the picker in the
+// overlay, the question when the text is too long for the new service, the forced switch for a
+// special number, and the maximum that follows the account also when routing changes it.
+class AccountSwitch : public QObject, public ActionSheetDelegate {
     Q_OBJECT
 public:
-    explicit ComposerAccountSwitch(AccountSwitchHost* host, QObject* parent = nullptr);
+    explicit AccountSwitch(AccountSwitchHost* host, QObject* parent = nullptr);
 
     // The account row was touched.
     void showAccounts();

@@ -1,0 +1,23 @@
+#pragma once
+
+// Which messages of a conversation the balloon column shows: all of them up to 20, else a
+// window of 20 counted from the oldest, moved by the earlier and later buttons. The total is
+// counted when the column is made; messages added or deleted later do not change it.
+struct MessageWindow {
+    static constexpr int kPageSize = 20;
+
+    int start = 0;
+    int length = 0;
+    bool earlierShown = false;
+    bool laterShown = false;
+
+    bool operator==(const MessageWindow& other) const = default;
+
+    // The newest 20 (or all), with the earlier button when there are more.
+    static MessageWindow initial(int total);
+    // 20 earlier; at 20 or less from the start it starts at 0 and the earlier button goes.
+    MessageWindow earlier(int total) const;
+    // 20 later; once that reaches the last message but one it snaps to the newest 20 and the
+    // later button goes.
+    MessageWindow later(int total) const;
+};

@@ -1,0 +1,80 @@
+// The conversation's inbox downloads, apart from its sends: the received messages are stored
+// with their markers first, then this contact's become balloons carrying their stored ids.
+#include "managers/AlertManager.h"
+#include "managers/MirvoInManager.h"
+#include "model/MessageType.h"
+#include "platform/SoundPlayer.h"
+#include "platform/ui/NavigationController.h"
+#include "screens/conversation/ConversationInboxRelay.h"
+#include "screens/conversation/UserConversation.h"
+#include "screens/main/UserConversationList.h"
+#include "screens/main/UserConversationListContainer.h"
+#include "service/Request.h"
+#include "service/Response.h"
+
+void UserConversation::refreshMessages() {
+    if (m_refreshing) {
+        return;
+    }
+    m_refreshing = true;
+    updateLoading();
+    beginWork();
+    m_inboxReq = m_downloader ? m_downloader(m_inboxRelay) : nullptr;
+    if (!m_downloader) {
+        inboxFailed(0);
+    }
+}
+
+void UserConversation::inboxDownloaded(const Response& reply) {
+    if (!m_refreshing) {
+        return;
+    }
+    m_refreshing = false;
+    m_inboxReq.reset();
+    endWork();
+    updateLoading();
+    const MirvoInManager::Inbox inbox = MirvoInManager::messageListFromResponse(reply);
+    QList<MessagePtr> ours;
+    for (const MessagePtr& message : inbox.messages) {
+        message->setType(MessageTypeReceived);
+        // The same conversation is the same formatted number, whatever form the sender has.
+        if (message->sender() && m_user && message->sender()->isEqualToContact(*m_user)) {
+            message->setRead(1);
+            message->decodePicture();
+            ours.append(message);
+        }
+    }
+    // Stored first, with the markers, so every balloon carries its stored id; a reply that
+    // cannot be stored shows nothing and moves no marker.
+    if (!MirvoInManager::saveInbox(inbox)) {
+        return;
+    }
+    if (!inbox.messages.isEmpty()) {
+        SoundPlayer::play("sound");
+    }
+    for (const MessagePtr& message : ours) {
+        addMessageToList(message);
+    }
+    for (const MessagePtr& message : inbox.messages) {
+        if (m_conversationList) {
+            m_conversationList->updateConversationCell(message, MessageTypeReceived);
+        }
+    }
+    if (NavigationController* navigation = navigationController()) {
+        if (auto* main =
+                dynamic_cast<UserConversationListContainer*>(navigation->firstViewController())) {
+            main->refreshMirvoList();
+        }
+    }
+}
+
+void UserConversation::inboxFailed(int code) {
+    if (!m_refreshing) {
+        return;
+    }
+    m_refreshing = false;
+    m_inboxReq.reset();
+    endWork();
+    updateLoading();
+    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+}

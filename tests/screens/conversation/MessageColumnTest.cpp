@@ -1,0 +1,271 @@
+// The balloon column against the store: windows of twenty, date rows, inserts by date, edit
+// mode, deletion, Copy and links.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "ConversationFixture.h"
+#include "managers/MessageManager.h"
+#include "platform/Pasteboard.h"
+#include "platform/UrlOpener.h"
+#include "platform/ui/ImageView.h"
+#include "screens/composer/ManualStepScheduler.h"
+#include "screens/conversation/MessageBalloon.h"
+#include "screens/conversation/UserConversation.h"
+#include "screens/conversation/UserMessage.h"
+#include "screens/conversation/UserMessageList.h"
+
+namespace {
+class MessageColumnTest : public ConversationFixture {
+protected:
+    UserMessageList* list() const { return conversation->msgList(); }
+    // The column's steps (paging, relayout) under the test's hand.
+    ManualStepScheduler* columnSteps() {
+        auto steps = std::make_unique<ManualStepScheduler>();
+        ManualStepScheduler* raw = steps.get();
+        list()->setScheduler(std::move(steps));
+        return raw;
+    }
+    QString firstAndLast() const {
+        const QStringList texts = balloonTexts();
+        return texts.isEmpty() ? QString() : texts.first() + ".." + texts.last();
+    }
+};
+
+TEST_F(MessageColumnTest, PagingThroughWindowsOfTwenty) {
+    struct Case {
+        int total;
+        QString shown;
+        bool earlier;
+    };
+    const Case cases[] = {
+        {20, "Message 1..Message 20", false},
+        {21, "Message 2..Message 21", true},
+        {45, "Message 26..Message 45", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        TestSupport::freshDatabase();
+        account = addAccount("Mine");
+        seed(c.total);
+        open();
+        EXPECT_EQ(list()->totMsg(), c.total);
+        EXPECT_EQ(list()->balloonList().size(), 20);
+        EXPECT_EQ(firstAndLast(), c.shown);
+        EXPECT_EQ(list()->prevMessagesBtn() != nullptr && list()->prevMessagesBtn()->isVisible(),
+                  c.earlier);
+        if (c.total != 45) {
+            navigation->popViewControllerAnimated(false);
+            settle();
+        }
+    }
+
+    // 45: earlier, earlier, later, later.
+    ManualStepScheduler* steps = columnSteps();
+    QStringList seen;
+    const auto press = [&](QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(conversation->loading());
+        steps->runAll();
+        settle();
+        EXPECT_FALSE(conversation->loading());
+        seen.append(firstAndLast());
+    };
+    press(list()->prevMessagesBtn());
+    press(list()->prevMessagesBtn());
+    EXPECT_FALSE(list()->prevMessagesBtn()->isVisible());
+    EXPECT_TRUE(list()->nextMessagesBtn()->isVisible());
+    press(list()->nextMessagesBtn());
+    press(list()->nextMessagesBtn());
+    EXPECT_FALSE(list()->nextMessagesBtn()->isVisible());
+    EXPECT_EQ(seen, (QStringList{"Message 6..Message 25", "Message 1..Message 20",
+                                 "Message 21..Message 40", "Message 26..Message 45"}));
+    // Never more rows than the window.
+    EXPECT_EQ(list()->balloonList().size(), 20);
+}
+
+TEST_F(MessageColumnTest, DateRowsAndSides) {
+    // 0, 599, 600 s after the first date row, then 601 s after that one.
+    const QDateTime first = start();
+    seed(1, first);
+    seed(1, first.addSecs(599));
+    seed(1, first.addSecs(600));
+    seed(1, first.addSecs(1201));
+    open();
+    QList<bool> dates;
+    QList<bool> right;
+    for (const UserMessage* row : list()->balloonList()) {
+        dates.append(row->showDate());
+        right.append(row->balloon()->msgFrame().center().x() > 160);
+    }
+    EXPECT_EQ(dates, (QList<bool>{true, false, true, true}));
+    // Every seed call starts with a received message.
+    EXPECT_EQ(right, (QList<bool>{false, false, false, false}));
+    const UserMessage* dated = list()->balloonList().first();
+    ASSERT_NE(dated->dateLabel(), nullptr);
+    EXPECT_EQ(dated->dateLabel()->text(), UserMessage::dateText(first));
+    EXPECT_EQ(dated->dateLabel()->textFormat(), Qt::PlainText);
+}
+
+TEST_F(MessageColumnTest, NewMessagesGoInByDate) {
+    seed(3);
+    open();
+    const int before = list()->lastYPos();
+    const int lastY = list()->balloonList().last()->y();
+    auto older = Message::create();
+    older->setType(MessageTypeReceived);
+    older->setContent("late arrival");
+    older->setDate(start().addSecs(90));
+    UserMessage* row = list()->addMessage(older, true);
+    settle();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(balloonTexts(), (QStringList{"Message 1", "Message 2", "late arrival", "Message 3"}));
+    EXPECT_EQ(row->y(), lastY);
+    EXPECT_EQ(list()->balloonList().last()->y(), lastY + row->viewHeight());
+    EXPECT_EQ(list()->lastYPos(), before + row->viewHeight());
+    // Faded in, the row keeps no effect of its own, so its check box can fade in edit mode.
+    EXPECT_EQ(row->graphicsEffect(), nullptr);
+
+    // The same date as the last row goes before it.
+    auto same = Message::create();
+    same->setType(MessageTypeSent);
+    same->setContent("same time");
+    same->setDate(start().addSecs(120));
+    list()->addMessage(same, true);
+    EXPECT_EQ(balloonTexts().mid(3), (QStringList{"same time", "Message 3"}));
+}
+
+TEST_F(MessageColumnTest, PictureBesideTheTextAndTheViewer) {
+    seed(1);
+    QImage tall(60, 300, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    auto message = Message::create();
+    message->setType(MessageTypeSent);
+    message->setContent("with a picture");
+    message->setDate(start().addSecs(60));
+    message->setPicture(tall);
+    open();
+    UserMessage* row = list()->addMessage(message, false);
+    MessageBalloon* balloon = row->balloon();
+    ASSERT_NE(balloon->pictureView(), nullptr);
+    // Fitted into 100 x 150; a sent message has it at the left.
+    EXPECT_EQ(balloon->pictureView()->geometry(), QRect(10, 10, 30, 150));
+    EXPECT_EQ(row->viewHeight(), 150 + 15);
+    EXPECT_GT(balloon->msgFrame().y(), 15);
+    const int depth = navigation->viewControllers().size();
+    QTest::mouseClick(balloon, Qt::LeftButton, {}, balloon->pictureView()->geometry().center());
+    settle();
+    ASSERT_EQ(navigation->viewControllers().size(), depth + 1);
+    EXPECT_EQ(navigation->topViewController()->nibName(), "PictureViewer");
+
+    // A picture that does not decode: the text alone.
+    auto broken = Message::create();
+    broken->setType(MessageTypeReceived);
+    broken->setContent("broken picture");
+    broken->setBase64Picture("%%%not base64");
+    broken->setDate(start().addSecs(120));
+    UserMessage* plain = list()->addMessage(broken, false);
+    EXPECT_EQ(plain->balloon()->pictureView(), nullptr);
+    EXPECT_EQ(plain->balloon()->text(), "broken picture");
+}
+
+TEST_F(MessageColumnTest, CopyOffersTheWholeText) {
+    seed(1);
+    open();
+    MessageBalloon* balloon = list()->balloonList().first()->balloon();
+    Pasteboard::setString("before");
+    const QPoint inText = balloon->msgFrame().center();
+    QTest::mouseDClick(balloon, Qt::LeftButton, {}, inText);
+    settle();
+    ASSERT_NE(balloon->editMenu(), nullptr);
+    const QList<QAction*> actions = balloon->editMenu()->actions();
+    ASSERT_EQ(actions.size(), 1);
+    actions.first()->trigger();
+    EXPECT_EQ(Pasteboard::string(), "Message 1");
+    balloon->editMenu()->close();
+}
+
+TEST_F(MessageColumnTest, LinksOpenOnlyWhenClicked) {
+    QList<QUrl> opened;
+    UrlOpener::setSink([&](const QUrl& url) { opened.append(url); });
+    seed(0);
+    auto message = Message::create();
+    message->setType(MessageTypeReceived);
+    message->setContent("go https://example.org/x now");
+    message->setDate(start());
+    open();
+    UserMessage* row = list()->addMessage(message, false);
+    settle();
+    EXPECT_TRUE(opened.isEmpty());
+    MessageBalloon* balloon = row->balloon();
+    // A click on the words before the link opens nothing.
+    QTest::mouseClick(balloon, Qt::LeftButton, {}, balloon->msgFrame().topLeft() + QPoint(3, 5));
+    settle();
+    EXPECT_TRUE(opened.isEmpty());
+    // Find a point on the link and click it.
+    QPoint onLink;
+    for (int x = balloon->msgFrame().left(); x < balloon->msgFrame().right() && onLink.isNull();
+         ++x) {
+        const QPoint p(x, balloon->msgFrame().top() + 5);
+        if (!balloon->linkAt(p).isEmpty()) {
+            onLink = p;
+        }
+    }
+    ASSERT_FALSE(onLink.isNull());
+    QTest::mouseClick(balloon, Qt::LeftButton, {}, onLink);
+    settle();
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://example.org/x")}));
+}
+
+TEST_F(MessageColumnTest, DeletingTickedRowsSlidesTheOthersUp) {
+    seed(5);
+    open();
+    ManualStepScheduler* steps = columnSteps();
+    QList<int> ids;
+    QList<int> heights;
+    QList<int> ys;
+    for (const UserMessage* row : list()->balloonList()) {
+        ids.append(row->msg()->msgId());
+        heights.append(row->viewHeight());
+        ys.append(row->y());
+    }
+    list()->showDeleteButtons();
+    settle();
+    // Received rows moved right; sent ones stayed.
+    EXPECT_EQ(list()->balloonList().at(0)->balloon()->x(), 50);
+    EXPECT_EQ(list()->balloonList().at(1)->balloon()->x(), 0);
+    QPointer<UserMessage> third = list()->balloonList().at(2);
+    QPointer<UserMessage> fifth = list()->balloonList().at(4);
+    QTest::mouseClick(list()->balloonList().at(1)->checkbox(), Qt::LeftButton);
+    QTest::mouseClick(list()->balloonList().at(3)->checkbox(), Qt::LeftButton);
+    EXPECT_EQ(list()->selectedMessage(), nullptr);  // two ticked
+    list()->deleteSelectedMessages();
+    settle();
+    EXPECT_EQ(third->y(), ys.at(2) - heights.at(1));
+    EXPECT_EQ(fifth->y(), ys.at(4) - heights.at(1) - heights.at(3));
+    EXPECT_EQ(balloonTexts(), (QStringList{"Message 1", "Message 3", "Message 5"}));
+    EXPECT_EQ(MessageManager::messageWithId(ids.at(1)), nullptr);
+    EXPECT_EQ(MessageManager::messageWithId(ids.at(3)), nullptr);
+    ASSERT_NE(MessageManager::messageWithId(ids.at(2)), nullptr);
+    // Laid out again half a second later.
+    EXPECT_EQ(steps->runAll(), (QList<int>{UserMessageList::kRedrawAfterDeleteMs}));
+    EXPECT_EQ(MessageManager::messageCountForUser(kNumber), 3);
+}
+
+TEST_F(MessageColumnTest, ARowWithoutStoredMessageIsOnlyTakenOff) {
+    seed(1);
+    open();
+    auto unsaved = Message::create();
+    unsaved->setType(MessageTypeReceived);
+    unsaved->setContent("never stored");
+    unsaved->setDate(start().addSecs(60));
+    list()->addMessage(unsaved, false);
+    list()->showDeleteButtons();
+    list()->balloonList().last()->checkBalloon();
+    list()->deleteSelectedMessages();
+    settle();
+    EXPECT_EQ(balloonTexts(), (QStringList{"Message 1"}));
+    EXPECT_EQ(MessageManager::messageCountForUser(kNumber), 1);
+}
+}  // namespace
