@@ -6,6 +6,7 @@
 
 #include "managers/AlertManager.h"
 #include "managers/NetworkManager.h"
+#include "model/MirvoContact.h"
 #include "platform/Log.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/BarButtonItem.h"
@@ -14,12 +15,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewTags.h"
+#include "platform/ui/ViewTag.h"
 #include "platform/ui/WebView.h"
 #include "screens/blocks/StepScheduler.h"
 #include "screens/setup/WizardNavigationController.h"
 #include "screens/setup/WizardPageLayout.h"
-#include "model/MirvoContact.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
 #include "storage/SettingsKeys.h"
@@ -104,7 +104,7 @@ void WizardController::requestEnded() {
 
 void WizardController::wireButtons(QWidget* view, std::initializer_list<int> tags) {
     for (const int tag : tags) {
-        auto* button = ViewTags::viewWithTag<QPushButton>(view, tag);
+        auto* button = ViewTag::find<QPushButton>(view, tag);
         if (button == nullptr || button->property(kWiredProperty).toBool()) {
             continue;
         }
@@ -164,47 +164,48 @@ void WizardController::resignFields() {
 
 void WizardController::buttonTouched(int tag) {
     switch (tag) {
-    case 101:
-        startConnectionTest();
-        break;
-    case 102:
-        startLogin();
-        break;
-    case 103:
-        showSignupPage();
-        break;
-    case 107:
-        sendActivationCode();
-        break;
-    case 108:
-        goToActivationStep();
-        break;
-    case 109:
-        AlertManager::showWarningAlertWithText(qtTrId("EditPasswordMsg"), nullptr);
-        break;
-    case 110:
-        if (isOnStack()) {
-            navigationController()->popViewControllerAnimated(true);
-        }
-        break;
-    case 115:
-        showWebBrowserWithLink(RequestManager::pageUrl(qtTrId("TermsURL")), qtTrId("Terms"));
-        break;
-    case 116:
-        showWebBrowserWithLink(RequestManager::pageUrl(qtTrId("PrivacyURL")), qtTrId("Privacy"));
-        break;
-    case 117:
-        setButtonEnabled(117, false);
-        startRegistrationProcess();
-        break;
-    case 120:
-        startActivationProcess();
-        break;
-    case 200:
-        wizardEnded();
-        break;
-    default:
-        break;
+        case 101:
+            startConnectionTest();
+            break;
+        case 102:
+            startLogin();
+            break;
+        case 103:
+            showSignupPage();
+            break;
+        case 107:
+            sendActivationCode();
+            break;
+        case 108:
+            goToActivationStep();
+            break;
+        case 109:
+            AlertManager::showWarningAlertWithText(qtTrId("EditPasswordMsg"), nullptr);
+            break;
+        case 110:
+            if (isOnStack()) {
+                navigationController()->popViewControllerAnimated(true);
+            }
+            break;
+        case 115:
+            showWebBrowserWithLink(RequestManager::pageUrl(qtTrId("TermsURL")), qtTrId("Terms"));
+            break;
+        case 116:
+            showWebBrowserWithLink(RequestManager::pageUrl(qtTrId("PrivacyURL")),
+                                   qtTrId("Privacy"));
+            break;
+        case 117:
+            setButtonEnabled(117, false);
+            startRegistrationProcess();
+            break;
+        case 120:
+            startActivationProcess();
+            break;
+        case 200:
+            wizardEnded();
+            break;
+        default:
+            break;
     }
 }
 
@@ -221,11 +222,11 @@ void WizardController::setWizardLoading(bool loading) {
         navigationPage->setNavigationLoading(loading);
         return;
     }
-    QWidget* holder = ViewTags::viewWithTag(visibleView(), 10);
+    QWidget* holder = ViewTag::find(visibleView(), 10);
     if (holder == nullptr) {
         return;
     }
-    m_loading = ViewTags::viewWithTag<ActivityIndicator>(holder, 11);
+    m_loading = ViewTag::find<ActivityIndicator>(holder, 11);
     if (m_loading == nullptr) {
         return;
     }
@@ -281,7 +282,7 @@ void WizardController::goToStep3() {
 
 void WizardController::loadSignupDelegates(QWidget* view) {
     for (int tag = 104; tag <= 119; ++tag) {
-        auto* field = qobject_cast<TextField*>(ViewTags::viewWithTag(view, tag));
+        auto* field = qobject_cast<TextField*>(ViewTag::find(view, tag));
         if (field == nullptr) {
             continue;
         }
@@ -292,7 +293,7 @@ void WizardController::loadSignupDelegates(QWidget* view) {
             if (field->text().isEmpty() || field->text() == prefill) {
                 field->setText(prefill);
             }
-            field->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+            field->setKeyboardType(TextField::KeyboardPhonePad);
             break;
         }
     }
@@ -323,7 +324,7 @@ void WizardController::showWebBrowserWithLink(const QUrl& url, const QString& ti
     }
     m_browserPage = browser;
     setWizardLoading(true);
-    if (auto* web = ViewTags::viewWithTag<WebView>(browser->view(), 118)) {
+    if (auto* web = ViewTag::find<WebView>(browser->view(), 118)) {
         web->setDelegate(this);
         web->loadRequest(url);
     }

@@ -10,11 +10,11 @@
 #include "managers/ServicesUpdateDelegate.h"
 #include "model/LoginDelegate.h"
 #include "platform/ActionSheetDelegate.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
-#include "platform/ui/ViewTags.h"
+#include "platform/ui/ViewTag.h"
 #include "platform/ui/WebViewDelegate.h"
-#include "platform/ui/ActivityIndicator.h"
 #include "screens/setup/BlackLoadingView.h"
 #include "screens/setup/WizardStatus.h"
 
@@ -100,7 +100,7 @@ private:
     QWidget* visibleView() const;
     template <typename T>
     T* visibleControl(int tag) const {
-        return ViewTags::viewWithTag<T>(visibleView(), tag);
+        return ViewTag::find<T>(visibleView(), tag);
     }
     // Pushes a page made from its interface file, with the wizard's buttons wired.
     ViewController* pushPage(const QString& nibName, const QString& title, bool hidesBack,

@@ -9,7 +9,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewTags.h"
+#include "platform/ui/ViewTag.h"
 #include "screens/setup/WizardController.h"
 #include "screens/setup/WizardNavigationController.h"
 #include "service/Response.h"
@@ -22,7 +22,7 @@ constexpr int kAnalysisQuestion = 2;
 constexpr int kConfirmIndex = 0;
 
 QString fieldText(QWidget* view, int tag) {
-    auto* field = qobject_cast<TextField*>(ViewTags::viewWithTag(view, tag));
+    auto* field = qobject_cast<TextField*>(ViewTag::find(view, tag));
     return field != nullptr ? field->text() : QString();
 }
 
@@ -72,7 +72,7 @@ void WizardController::loginError(int code) {
         page->navigationItem()->setTitleView(nullptr);
         // The page's own title again (the confirmation page keeps its own, not "Login").
         page->setTitle(page->nibName() == "WizardConfirmStep_2" ? qtTrId("ActivationCode")
-                                                                 : QString("Login"));
+                                                                : QString("Login"));
     }
     setButtonEnabled(117, true);
     if (code == 63) {
@@ -93,8 +93,8 @@ void WizardController::loginError(int code) {
 
 void WizardController::showSignupPage() {
     NavigationController* navigation = navigationController();
-    auto* page = qobject_cast<WizardNavigationController*>(
-        ScreenFactory::create("WizardRegisterStep_2"));
+    auto* page =
+        qobject_cast<WizardNavigationController*>(ScreenFactory::create("WizardRegisterStep_2"));
     if (navigation == nullptr || page == nullptr) {
         delete page;
         return;
@@ -102,7 +102,7 @@ void WizardController::showSignupPage() {
     page->setTitle(qtTrId("NewAccount"));
     page->setParentWizardController(this);
     wireButtons(page->view(), {117});
-    if (auto* send = ViewTags::viewWithTag<QPushButton>(page->view(), 117)) {
+    if (auto* send = ViewTag::find<QPushButton>(page->view(), 117)) {
         send->setText(qtTrId("WizardRegisterBtn"));
     }
     navigation->pushViewController(page, true);
@@ -127,13 +127,13 @@ void WizardController::startRegistrationProcess() {
         warn(qtTrId("InsertValidEmail"));
         return;
     }
-    auto* terms = ViewTags::viewWithTag<Switch>(view, 113);
+    auto* terms = ViewTag::find<Switch>(view, 113);
     if (terms == nullptr || !terms->isOn()) {
         warn(QString::fromUtf8(
             "È necessario prendere visione ed acconsentire alle condizioni generali"));
         return;
     }
-    auto* privacy = ViewTags::viewWithTag<Switch>(view, 114);
+    auto* privacy = ViewTag::find<Switch>(view, 114);
     if (privacy == nullptr || !privacy->isOn()) {
         warn(QString::fromUtf8("È necessario prendere visione ed acconsentire alla privacy"));
         return;
@@ -200,12 +200,11 @@ void WizardController::goToActivationStep() {
     m_regFirstStep = false;
     writeStatus(WizardStatusActivation);
     titleBackBelow();
-    if (pushPage("WizardActivationStep_2", qtTrId("ActivationRequest"), false, {120}) ==
-        nullptr) {
+    if (pushPage("WizardActivationStep_2", qtTrId("ActivationRequest"), false, {120}) == nullptr) {
         return;
     }
     if (auto* phone = visibleControl<TextField>(119)) {
-        phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        phone->setKeyboardType(TextField::KeyboardPhonePad);
         phone->becomeFirstResponder();
     }
 }
@@ -228,12 +227,11 @@ void WizardController::goToConfirmationStep() {
     User::saveUser();
     writeStatus(WizardStatusConfirmation);
     titleBackBelow();
-    if (pushPage("WizardConfirmStep_2", qtTrId("ActivationCode"), false, {107, 108}) ==
-        nullptr) {
+    if (pushPage("WizardConfirmStep_2", qtTrId("ActivationCode"), false, {107, 108}) == nullptr) {
         return;
     }
     if (auto* code = visibleControl<TextField>(106)) {
-        code->setInputMethodHints(Qt::ImhDigitsOnly);
+        code->setKeyboardType(TextField::KeyboardNumberPad);
         code->becomeFirstResponder();
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
-#include "platform/ui/ViewTags.h"
+#include "platform/ui/ViewTag.h"
 #include "platform/ui/WebView.h"
 #include "screens/setup/WizardPageLayout.h"
 #include "screens/setup/WizardSignupSeam.h"
@@ -34,7 +34,7 @@ void WizardNavigationController::buildSignup(QWidget* view) {
     QVBoxLayout* layout = WizardPageLayout::scrollingContent(view);
     QWidget* content = layout->parentWidget();
     m_signupForm = new WizardSignupSeam(content);
-    ViewTags::setTag(m_signupForm, 301);
+    ViewTag::set(m_signupForm, 301);
     layout->addWidget(m_signupForm);
     layout->addWidget(WizardPageLayout::button("WizardRegisterBtn", 117, content));
     layout->addStretch(1);
@@ -45,7 +45,7 @@ void WizardNavigationController::buildBrowser(QWidget* view) {
     layout->setContentsMargins(0, 0, 0, 0);
     WebView* web = WebView::create(view);
     web->setObjectName("webView");
-    ViewTags::setTag(web, 118);
+    ViewTag::set(web, 118);
     layout->addWidget(web);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewTags.h"
+#include "platform/ui/ViewTag.h"
 
 namespace {
 constexpr int kMargin = 20;
@@ -70,7 +70,7 @@ void activation(QWidget* view) {
     QWidget* content = layout->parentWidget();
     layout->addWidget(WizardPageLayout::label("WizardEditPnText", 134, false, content));
     TextField* phone = WizardPageLayout::field(119, "PhoneNumber", content);
-    phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    phone->setKeyboardType(TextField::KeyboardPhonePad);
     layout->addWidget(phone);
     layout->addWidget(WizardPageLayout::label("WizardPnText", 135, false, content));
     layout->addWidget(WizardPageLayout::button("WizardSendTempPwdBtn", 120, content));
@@ -83,7 +83,7 @@ void confirmation(QWidget* view) {
     QWidget* content = layout->parentWidget();
     layout->addWidget(WizardPageLayout::label("WizardTempPwdText", 133, false, content));
     TextField* code = WizardPageLayout::field(106, "WizardInsertTempPwdPH", content);
-    code->setInputMethodHints(Qt::ImhDigitsOnly);
+    code->setKeyboardType(TextField::KeyboardNumberPad);
     layout->addWidget(code);
     layout->addWidget(WizardPageLayout::button("WizardSendCodeBtn", 107, content));
     layout->addWidget(WizardPageLayout::loadingView(content), 0, Qt::AlignHCenter);
@@ -105,9 +105,12 @@ void finalStep(QWidget* view) {
 bool WizardPageLayout::build(const QString& nibName, QWidget* view) {
     using Builder = void (*)(QWidget*);
     static const QList<std::pair<QString, Builder>> builders = {
-        {"WizardStep1_2", welcome},           {"WizardStep2_2", connectionTest},
-        {"WizardStep3_2", login},             {"WizardActivationStep_2", activation},
-        {"WizardConfirmStep_2", confirmation}, {"WizardFinalStep_2", finalStep},
+        {"WizardStep1_2", welcome},
+        {"WizardStep2_2", connectionTest},
+        {"WizardStep3_2", login},
+        {"WizardActivationStep_2", activation},
+        {"WizardConfirmStep_2", confirmation},
+        {"WizardFinalStep_2", finalStep},
     };
     for (const auto& [name, builder] : builders) {
         if (name == nibName) {
@@ -124,7 +127,7 @@ QPushButton* WizardPageLayout::button(const QString& key, int tag, QWidget* pare
     button->setObjectName(QString("button%1").arg(tag));
     button->setAutoDefault(false);
     button->setMinimumHeight(37);
-    ViewTags::setTag(button, tag);
+    ViewTag::set(button, tag);
     return button;
 }
 
@@ -139,7 +142,7 @@ Label* WizardPageLayout::label(const QString& key, int tag, bool title, QWidget*
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
     }
-    ViewTags::setTag(label, tag);
+    ViewTag::set(label, tag);
     return label;
 }
 
@@ -151,19 +154,19 @@ TextField* WizardPageLayout::field(int tag, const QString& placeholderKey, QWidg
     field->setPlaceholderText(qtTrId(placeholderKey.toUtf8().constData()));
     field->setReturnKeyTitle(qtTrId("Done"));
     field->setMinimumHeight(31);
-    ViewTags::setTag(field, tag);
+    ViewTag::set(field, tag);
     return field;
 }
 
 QWidget* WizardPageLayout::loadingView(QWidget* parent) {
     auto* holder = new QWidget(parent);
     holder->setObjectName("loadingView");
-    ViewTags::setTag(holder, 10);
+    ViewTag::set(holder, 10);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* spinner = new ActivityIndicator(ActivityIndicator::StyleGray, holder);
     spinner->setObjectName("loading");
-    spinner->setProperty("tag", 11);
+    ViewTag::set(spinner, 11);
     layout->addWidget(spinner);
     holder->hide();
     return holder;
@@ -174,7 +177,7 @@ QVBoxLayout* WizardPageLayout::scrollingContent(QWidget* view) {
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(view);
     scroll->setObjectName("scrollView");
-    ViewTags::setTag(scroll, 5);
+    ViewTag::set(scroll, 5);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

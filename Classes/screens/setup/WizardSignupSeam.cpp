@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewTags.h"
+#include "platform/ui/ViewTag.h"
 #include "screens/setup/WizardController.h"
 #include "screens/setup/WizardPageLayout.h"
 
@@ -19,8 +19,8 @@ WizardSignupSeam::WizardSignupSeam(QWidget* parent) : QWidget(parent) {
         const char* key;
         int tag;
     };
-    const Row rows[] = {{"WizardFormUsername", 104}, {"WizardFormPhone", 119},
-                        {"WizardFormEmail", 112}};
+    const Row rows[] = {
+        {"WizardFormUsername", 104}, {"WizardFormPhone", 119}, {"WizardFormEmail", 112}};
     int line = 0;
     for (const Row& row : rows) {
         auto* label = new Label(qtTrId(row.key), this);
@@ -40,7 +40,7 @@ WizardSignupSeam::WizardSignupSeam(QWidget* parent) : QWidget(parent) {
         grid->addWidget(label, line, 0);
         auto* onOff = new Switch(this);
         onOff->setObjectName(QString("switch%1").arg(row.tag));
-        ViewTags::setTag(onOff, row.tag);
+        ViewTag::set(onOff, row.tag);
         grid->addWidget(onOff, line, 1, Qt::AlignRight);
         ++line;
         QPushButton* read = WizardPageLayout::button("WizardFormRead", row.tag + 2, this);
