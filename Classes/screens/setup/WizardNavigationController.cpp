@@ -25,6 +25,7 @@ void WizardNavigationController::loadView() {
     if (nibName() == "WizardBrowser_2") {
         buildBrowser(root);
     } else {
+        WizardPageLayout::stylePage(root);
         buildSignup(root);
     }
     setView(root);

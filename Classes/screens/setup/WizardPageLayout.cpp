@@ -15,7 +15,9 @@
 namespace {
 constexpr int kMargin = 20;
 
-void page(QWidget* view) {
+}  // namespace
+
+void WizardPageLayout::stylePage(QWidget* view) {
     view->setObjectName("wizardPage");
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
@@ -23,6 +25,7 @@ void page(QWidget* view) {
     view->setPalette(palette);
 }
 
+namespace {
 void welcome(QWidget* view) {
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(kMargin, 40, kMargin, 30);
@@ -114,7 +117,7 @@ bool WizardPageLayout::build(const QString& nibName, QWidget* view) {
     };
     for (const auto& [name, builder] : builders) {
         if (name == nibName) {
-            page(view);
+            stylePage(view);
             builder(view);
             return true;
         }

@@ -16,6 +16,8 @@ public:
     // Fills the view with the page of that interface file; false for a name it does not know.
     static bool build(const QString& nibName, QWidget* view);
 
+    // The pages' background.
+    static void stylePage(QWidget* view);
     // The parts, for the pages built elsewhere (the sign-up page).
     static QPushButton* button(const QString& key, int tag, QWidget* parent);
     static Label* label(const QString& key, int tag, bool title, QWidget* parent);
