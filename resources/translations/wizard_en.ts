@@ -115,10 +115,6 @@
         <source>Type a valid e-mail address</source>
         <translation>Type a valid e-mail address</translation>
     </message>
-    <message id="InsertYourPhoneNumber">
-        <source>Type your phone number</source>
-        <translation>Type your phone number</translation>
-    </message>
     <message id="InsertValidCode">
         <source>Type the activation code you received</source>
         <translation>Type the activation code you received</translation>
@@ -166,30 +162,6 @@
     <message id="WelcomeSMSText">
         <source>Welcome to Mirvo! Your account is ready: write to your friends from the main screen.</source>
         <translation>Welcome to Mirvo! Your account is ready: write to your friends from the main screen.</translation>
-    </message>
-    <message id="WizardFormUsername">
-        <source>User name</source>
-        <translation>User name</translation>
-    </message>
-    <message id="WizardFormPhone">
-        <source>Mobile</source>
-        <translation>Mobile</translation>
-    </message>
-    <message id="WizardFormEmail">
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message id="WizardFormTerms">
-        <source>I accept the general conditions</source>
-        <translation>I accept the general conditions</translation>
-    </message>
-    <message id="WizardFormPrivacy">
-        <source>I accept the privacy terms</source>
-        <translation>I accept the privacy terms</translation>
-    </message>
-    <message id="WizardFormRead">
-        <source>Read</source>
-        <translation>Read</translation>
     </message>
 </context>
 </TS>

@@ -115,10 +115,6 @@
         <source>Type a valid e-mail address</source>
         <translation>Inserisci un indirizzo e-mail valido</translation>
     </message>
-    <message id="InsertYourPhoneNumber">
-        <source>Type your phone number</source>
-        <translation>Inserisci il tuo numero di telefono</translation>
-    </message>
     <message id="InsertValidCode">
         <source>Type the activation code you received</source>
         <translation>Inserisci il codice di attivazione ricevuto</translation>
@@ -166,30 +162,6 @@
     <message id="WelcomeSMSText">
         <source>Welcome to Mirvo! Your account is ready: write to your friends from the main screen.</source>
         <translation>Benvenuto in Mirvo! Il tuo account è pronto: scrivi ai tuoi amici dalla schermata principale.</translation>
-    </message>
-    <message id="WizardFormUsername">
-        <source>User name</source>
-        <translation>Nome utente</translation>
-    </message>
-    <message id="WizardFormPhone">
-        <source>Mobile</source>
-        <translation>Cellulare</translation>
-    </message>
-    <message id="WizardFormEmail">
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message id="WizardFormTerms">
-        <source>I accept the general conditions</source>
-        <translation>Accetto le condizioni generali</translation>
-    </message>
-    <message id="WizardFormPrivacy">
-        <source>I accept the privacy terms</source>
-        <translation>Accetto i termini della privacy</translation>
-    </message>
-    <message id="WizardFormRead">
-        <source>Read</source>
-        <translation>Leggi</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "screens/blocks/StepScheduler.h"
 #include "screens/setup/WizardNavigationController.h"
 #include "screens/setup/WizardPageLayout.h"
+#include "screens/setup/WizardSignupController.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
 #include "storage/SettingsKeys.h"
@@ -289,10 +290,7 @@ void WizardController::loadSignupDelegates(QWidget* view) {
         setUpField(field);
         if (tag == 119) {
             // Only an empty field or the prefill itself: a number the user typed stays.
-            const QString prefill = "+" + MirvoContact::defaultCountryCode();
-            if (field->text().isEmpty() || field->text() == prefill) {
-                field->setText(prefill);
-            }
+            WizardSignupController::prefillPhoneField(field);
             field->setKeyboardType(TextField::KeyboardPhonePad);
             break;
         }

@@ -16,6 +16,7 @@
 #include "platform/ui/ViewTag.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "screens/setup/BlackLoadingView.h"
+#include "screens/setup/SignupFormOwner.h"
 #include "screens/setup/WizardStatus.h"
 
 class NetworkManager;
@@ -36,7 +37,8 @@ class WizardController : public ViewController,
                          public AddressBookAnalysisDelegate,
                          public ActionSheetDelegate,
                          public TextFieldDelegate,
-                         public WebViewDelegate {
+                         public WebViewDelegate,
+                         public SignupFormOwner {
     Q_OBJECT
 public:
     static constexpr int kStepDelayMs = 500;
@@ -53,7 +55,7 @@ public:
     Q_INVOKABLE void goToActivationStep();
     Q_INVOKABLE void goToConfirmationStep();
     // The sign-up form's fields and buttons, once they exist.
-    void loadSignupDelegates(QWidget* view);
+    void loadSignupDelegates(QWidget* view) override;
 
     // Every button of the pages, by its tag.
     void buttonTouched(int tag);

@@ -9,8 +9,9 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ViewTag.h"
 #include "platform/ui/WebView.h"
+#include "screens/setup/WizardController.h"
 #include "screens/setup/WizardPageLayout.h"
-#include "screens/setup/WizardSignupSeam.h"
+#include "screens/setup/WizardSignupController.h"
 
 MIRVO_REGISTER_SCREEN("WizardRegisterStep_2", WizardNavigationController)
 MIRVO_REGISTER_SCREEN("WizardBrowser_2", WizardNavigationController)
@@ -32,13 +33,7 @@ void WizardNavigationController::loadView() {
 }
 
 void WizardNavigationController::buildSignup(QWidget* view) {
-    QVBoxLayout* layout = WizardPageLayout::scrollingContent(view);
-    QWidget* content = layout->parentWidget();
-    m_signupForm = new WizardSignupSeam(content);
-    ViewTag::set(m_signupForm, 301);
-    layout->addWidget(m_signupForm);
-    layout->addWidget(WizardPageLayout::button("WizardRegisterBtn", 117, content));
-    layout->addStretch(1);
+    m_signupForm = WizardSignupController::loadIntoPage(view);
 }
 
 void WizardNavigationController::buildBrowser(QWidget* view) {

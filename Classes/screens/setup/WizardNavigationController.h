@@ -3,10 +3,10 @@
 #include <QPointer>
 
 #include "platform/ui/ViewController.h"
+#include "screens/setup/WizardSignupController.h"
 
 class ActivityIndicator;
 class WizardController;
-class WizardSignupSeam;
 
 // A wizard page that shows the navigation bar, with a spinner in the title while it is busy:
 // the sign-up page ("WizardRegisterStep_2": the form, tag 301, and its send button 117) and the
@@ -20,6 +20,7 @@ public:
     void setNavigationLoading(bool loading);
     // The sign-up form gets the wizard, which sets its fields up and hears its buttons.
     void setParentWizardController(WizardController* wizard);
+    WizardSignupController* signupForm() const { return m_signupForm; }
 
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -33,5 +34,5 @@ private:
     void buildBrowser(QWidget* view);
 
     QPointer<ActivityIndicator> m_loading;
-    WizardSignupSeam* m_signupForm = nullptr;
+    QPointer<WizardSignupController> m_signupForm;
 };
