@@ -208,6 +208,17 @@ TEST_F(WizardControllerTest, TheTwoStagesOfTheSignUpLeadToTheConfirmationPage) {
     answer("r=20");
     takeAlert(0);
     EXPECT_EQ(posted("p"), "1");
+    // A refused second stage: the button is usable again and the next send is a first stage.
+    answer("r=55");
+    EXPECT_EQ(takeAlert(), Response::alertStringFromResponseCode(55));
+    EXPECT_TRUE(button(117)->isEnabled());
+    EXPECT_FALSE(spinnerRuns());
+    EXPECT_EQ(topNib(), "WizardRegisterStep_2");
+    tap(117);
+    EXPECT_EQ(posted("p"), "0");
+    answer("r=20");
+    takeAlert(0);
+    EXPECT_EQ(posted("p"), "1");
     EXPECT_EQ(posted("n"), "393339999999");
     EXPECT_FALSE(m_wizard->regFirstStep());
     answer("r=20");

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +32,11 @@ protected:
                 << name.toStdString() << ": " << button->text().toStdString();
         }
     }
+    // With the keyboard closed, so the whole page shows.
     void shoot(const QString& name) {
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
         settle();
         expectNothingClipped(name);
         EXPECT_FALSE(TestSupport::saveScreenshot(&m_window, name).isEmpty()) << name.toStdString();
