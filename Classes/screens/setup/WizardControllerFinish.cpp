@@ -65,8 +65,10 @@ void WizardController::showABAnalysisQuestion() {
         return;
     }
     m_questionAlertCode = kAnalysisQuestion;
+    // In the window's first view: the navigation stack's, whatever page is on show.
+    QObject* inView = navigationController() != nullptr ? navigationController()->view() : nullptr;
     AlertManager::showQuestionAlertWithText(qtTrId("AddressBookAnalysisPopup"), qtTrId("Cancel"),
-                                            QString(), qtTrId("Confirm"), nullptr, this);
+                                            QString(), qtTrId("Confirm"), inView, this);
 }
 
 void WizardController::answerAnalysisQuestion(int buttonIndex) {
@@ -82,7 +84,13 @@ void WizardController::answerAnalysisQuestion(int buttonIndex) {
     m_loadingView->coverView(visibleView() != nullptr ? visibleView() : view());
     Animator::setOpacity(m_loadingView, 0);
     Animator::fade(m_loadingView, 1, kFadeMs, this);
-    schedule(kStepDelayMs, [this]() { startABAnalysis(); });
+    schedule(kStepDelayMs, [this]() {
+        if (isOnStack()) {
+            startABAnalysis();
+        } else {
+            cancelAnimation();
+        }
+    });
 }
 
 void WizardController::startABAnalysis() {
