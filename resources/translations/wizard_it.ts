@@ -17,7 +17,7 @@
     </message>
     <message id="ConnectionTest">
         <source>Connection test</source>
-        <translation>Test connessione</translation>
+        <translation>Connessione</translation>
     </message>
     <message id="WizardConnectionTestText">
         <source>Testing the connection to the Mirvo service. This takes a moment.</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="ActivationCode">
         <source>Activation code</source>
-        <translation>Codice di attivazione</translation>
+        <translation>Codice</translation>
     </message>
     <message id="WizardInsertTempPwdPH">
         <source>Code</source>

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Localizer.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "screens/setup/WizardFixture.h"
 
@@ -41,9 +42,12 @@ protected:
         expectNothingClipped(name);
         EXPECT_FALSE(TestSupport::saveScreenshot(&m_window, name).isEmpty()) << name.toStdString();
     }
+
+    void walkThroughEveryPage(const QString& suffix);
 };
 
-TEST_F(WizardScreenshotsTest, EveryPageShowsItsWholeTexts) {
+void WizardScreenshotsTest::walkThroughEveryPage(const QString& suffix) {
+    const auto shoot = [&](const QString& name) { this->shoot(name + suffix); };
     shoot("wizard_welcome");
     tap(101);
     shoot("wizard_connection_test");
@@ -74,5 +78,26 @@ TEST_F(WizardScreenshotsTest, EveryPageShowsItsWholeTexts) {
     shoot("wizard_browser_failed");
     EXPECT_FALSE(spinnerRuns()) << "a page that does not load stops the spinner";
     EXPECT_EQ(takeAlert(), qtTrId("PageNotLoaded"));
+}
+
+TEST_F(WizardScreenshotsTest, EveryPageShowsItsWholeTexts) {
+    walkThroughEveryPage(QString());
+}
+
+TEST_F(WizardScreenshotsTest, EveryPageShowsItsWholeItalianTexts) {
+    Localizer::installTranslators("it");
+    struct BackToEnglish {
+        ~BackToEnglish() { Localizer::installTranslators("en"); }
+    } backToEnglish;
+    // A wizard made with the Italian texts.
+    m_navigation->popToRootViewControllerAnimated(false);
+    settle();
+    m_wizard = qobject_cast<WizardController*>(ScreenFactory::create("WizardController"));
+    auto steps = std::make_unique<ManualStepScheduler>();
+    m_steps = steps.get();
+    m_wizard->setScheduler(std::move(steps));
+    m_navigation->pushViewController(m_wizard, false);
+    settle();
+    walkThroughEveryPage("_it");
 }
 }  // namespace
