@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "managers/AlertQueue.h"
+
 #include "app/iMirvoAppDelegate.h"
 #include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
@@ -53,6 +55,7 @@ class WizardRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Animator::setInstant(true);
+        AlertQueue::standardAlertQueue()->clear();
         AlertPresenter::setCurrent(&presenter);
         ASSERT_TRUE(service.start()) << service.errorString().toStdString();
         // The demo user scripts/run prints.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "managers/AlertQueue.h"
+
 #include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
 #include "platform/InMemoryAddressBook.h"
@@ -35,6 +37,7 @@ protected:
         User::resetInstance();
         ContactState::reset(std::make_shared<InMemoryAddressBook>());
         Animator::setInstant(true);
+        AlertQueue::standardAlertQueue()->clear();
         AlertPresenter::setCurrent(&m_presenter);
         m_transport = FakeTransport::install();
         m_root = new ViewController;
