@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     static QString mainEndpoint();
     static QString optionalEndpoint();
     static QString testEndpoint();
+    // A page of the service's site (the terms, the privacy terms): the path on the main
+    // endpoint's origin. Null for anything but a plain absolute path ("/terms.html").
+    static QUrl pageUrl(const QString& path);
 
     // The whole value is a host name of letter-or-digit labels or an IPv4 address, with an
     // optional ":port" of 1-65535, and the endpoint built from it is a valid URL.

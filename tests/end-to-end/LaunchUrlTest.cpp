@@ -18,6 +18,7 @@
 #include "screens/composer/MessageComposerInput.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
+#include "support/StandInScreen.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -58,8 +59,9 @@ TEST(LaunchUrl, TheComposerOfALaunchUrlSeesTheUsersCountryCode) {
         SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
         SettingsManager::writeValue("0039", SettingsKeys::DefaultCountryCode);
         UserDefaults::setCountryCode(c.countryCode);
-        ScreenFactory::registerScreen("MessageComposer",
-                                      [](const QString& nib) { return new Composer(nib); });
+        // The real composer comes back afterwards, for the tests that run next in this process.
+        StandInScreen composer("MessageComposer",
+                               [](const QString& nib) { return new Composer(nib); });
         Animator::setInstant(true);
         Composer::last = nullptr;
         Installed services;
@@ -74,7 +76,6 @@ TEST(LaunchUrl, TheComposerOfALaunchUrlSeesTheUsersCountryCode) {
         EXPECT_EQ(Composer::last->msg->receivers().size(), c.kept)
             << c.countryCode << " " << c.recipients;
         Animator::setInstant(false);
-        ScreenFactory::unregisterScreen("MessageComposer");
     }
 }
 
