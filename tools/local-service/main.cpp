@@ -4,8 +4,8 @@
 //   mirvo-local-service --port P --state DIR [--demo-user NAME] [--exit-with-parent]
 //
 // Port 0 picks a free port. The bound port is the first line on standard output; with
-// --demo-user the user gets a new random password, printed on the next line. The log goes to
-// standard error.
+// --demo-user the user gets a new random password, printed on the next line with its number. The
+// log goes to standard error.
 #include <openssl/rand.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -23,6 +23,10 @@
 
 namespace {
 constexpr const char* StateFileName = "local-service.sqlite";
+// The demo user has a number and some credit, so that it can send and be written to at once.
+constexpr const char* DemoNumber = "393330000001";
+constexpr const char* DemoCredit = "10";
+constexpr const char* DemoFreeSms = "5";
 constexpr std::string_view Key = MIRVO_SCRAMBLER_KEY;
 static_assert(Key.size() == 32, "the scrambler key is 32 hexadecimal characters");
 
@@ -120,11 +124,13 @@ int main(int argc, char** argv) {
     if (!options->demoUser.empty()) {
         const std::string password = randomPassword();
         if (password.empty() ||
-            !Users::save(server.database(), {options->demoUser, {}, {}, {}, {}}, password)) {
+            !Users::save(server.database(),
+                         {options->demoUser, DemoNumber, DemoCredit, DemoFreeSms, {}}, password)) {
             std::fprintf(stderr, "mirvo-local-service: cannot set up the demo user\n");
             return 1;
         }
-        std::printf("demo user: %s password: %s\n", options->demoUser.c_str(), password.c_str());
+        std::printf("demo user: %s password: %s number: +%s\n", options->demoUser.c_str(),
+                    password.c_str(), DemoNumber);
     }
     std::fflush(stdout);
     std::fprintf(stderr, "mirvo-local-service: listening on 127.0.0.1:%d, state in %s\n", port,
