@@ -1,0 +1,120 @@
+#include "screens/contacts/PeopleListScreen.h"
+
+#include <QResizeEvent>
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextRange.h"
+#include "screens/contacts/PeopleListView.h"
+#include "screens/contacts/PeoplePicker.h"
+
+namespace {
+constexpr int kSearchHeight = 40;
+
+// Keeps the search field over the list when the screen is resized.
+class PeopleListLayout : public QWidget {
+public:
+    using QWidget::QWidget;
+    QWidget* search = nullptr;
+    QWidget* list = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (search != nullptr && list != nullptr) {
+            search->setGeometry(6, 6, width() - 12, kSearchHeight - 12);
+            list->setGeometry(0, kSearchHeight, width(), height() - kSearchHeight);
+        }
+    }
+};
+}  // namespace
+
+PeopleListScreen::PeopleListScreen(PeoplePicker* picker)
+    : ViewController(QString()), m_picker(picker) {
+    setTitle(qtTrId("Contacts"));
+}
+
+void PeopleListScreen::loadView() {
+    auto* view = new PeopleListLayout;
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, QColor(200, 206, 212));
+    view->setPalette(palette);
+    m_search = new TextField(view);
+    m_search->setObjectName("peopleSearch");
+    m_search->setPlaceholderText(qtTrId("SearchContacts"));
+    m_search->setInputMethodHints(Qt::ImhNoPredictiveText);
+    m_search->setReturnKeyTitle(qtTrId("Search"));
+    m_search->setDelegate(this);
+    m_list = new PeopleListView(&m_index, view);
+    m_list->setObjectName("peopleList");
+    connect(m_list, &PeopleListView::rowTapped, this, &PeopleListScreen::personTapped);
+    view->search = m_search;
+    view->list = m_list;
+    view->resize(320, 416);
+    setView(view);
+    if (!m_loaded) {
+        reloadPeople();
+    }
+}
+
+PeopleListView* PeopleListScreen::listView() {
+    view();
+    return m_list;
+}
+
+TextField* PeopleListScreen::searchField() {
+    view();
+    return m_search;
+}
+
+void PeopleListScreen::reloadPeople() {
+    m_loaded = true;
+    std::shared_ptr<AddressBook> book = m_picker ? m_picker->addressBook() : nullptr;
+    m_index.setPeople(book ? book->allPeople() : QList<AddressBook::Person>());
+    showRows();
+}
+
+void PeopleListScreen::showRows() {
+    if (m_list == nullptr) {
+        return;
+    }
+    m_list->reload();
+    if (m_index.people().isEmpty()) {
+        m_list->setEmptyText(qtTrId("NoPeopleInAddressBook"));
+    } else {
+        m_list->setEmptyText(qtTrId("NoMatchingPeople"));
+    }
+}
+
+void PeopleListScreen::search(const QString& text) {
+    view();
+    m_index.setSearchText(text);
+    showRows();
+}
+
+bool PeopleListScreen::shouldChangeCharactersInRange(TextField* field, const TextRange& range,
+                                                     const QString& replacement) {
+    QString text = field->text();
+    const int from = qBound(0, range.location, int(text.size()));
+    text.replace(from, qBound(0, range.length, int(text.size()) - from), replacement);
+    search(text);
+    return true;
+}
+
+bool PeopleListScreen::textFieldShouldReturn(TextField* field) {
+    field->resignFirstResponder();
+    return true;
+}
+
+void PeopleListScreen::viewWillAppear(bool animated) {
+    if (m_picker) {
+        m_picker->peopleListWillAppear();
+    }
+}
+
+void PeopleListScreen::personTapped(int row) {
+    if (!m_picker || row < 0 || row >= m_index.rows().size()) {
+        return;
+    }
+    m_picker->personSelected(m_index.people()[m_index.rows()[row].person]);
+}
