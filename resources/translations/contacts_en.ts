@@ -60,8 +60,8 @@
         <translation>Recent</translation>
     </message>
     <message id="AddressBook">
-        <source>Address book</source>
-        <translation>Address book</translation>
+        <source>Book</source>
+        <translation>Book</translation>
     </message>
     <message id="NoPeopleInAddressBook">
         <source>No contacts: the address book is empty or could not be read.</source>

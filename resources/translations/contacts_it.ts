@@ -60,7 +60,7 @@
         <translation>Recenti</translation>
     </message>
     <message id="AddressBook">
-        <source>Address book</source>
+        <source>Book</source>
         <translation>Rubrica</translation>
     </message>
     <message id="NoPeopleInAddressBook">

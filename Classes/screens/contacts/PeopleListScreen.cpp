@@ -45,6 +45,8 @@ void PeopleListScreen::loadView() {
     m_search->setInputMethodHints(Qt::ImhNoPredictiveText);
     m_search->setReturnKeyTitle(qtTrId("Search"));
     m_search->setDelegate(this);
+    // Typed into only when tapped: opening the list does not bring the keyboard up.
+    m_search->setFocusPolicy(Qt::ClickFocus);
     m_list = new PeopleListView(&m_index, view);
     m_list->setObjectName("peopleList");
     connect(m_list, &PeopleListView::rowTapped, this, &PeopleListScreen::personTapped);
