@@ -75,5 +75,9 @@
         <source>Add from the address book</source>
         <translation>Add from the address book</translation>
     </message>
+    <message id="MirvoSegment">
+        <source>Mirvo</source>
+        <translation>Mirvo</translation>
+    </message>
 </context>
 </TS>

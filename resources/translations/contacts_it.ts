@@ -75,5 +75,9 @@
         <source>Add from the address book</source>
         <translation>Aggiungi dalla rubrica</translation>
     </message>
+    <message id="MirvoSegment">
+        <source>Mirvo</source>
+        <translation>Mirvo</translation>
+    </message>
 </context>
 </TS>

@@ -53,6 +53,8 @@ TEST(LaunchUrl, TheComposerOfALaunchUrlSeesTheUsersCountryCode) {
         {"0039", "3001234567", 0},  // not a mobile prefix here
         {"0039", "%2B393001234567;12", 0},
     };
+    // The real composer comes back after each case, for the tests that follow.
+    const ScreenFactory::Maker real = ScreenFactory::maker("MessageComposer");
     for (const Case& c : cases) {
         TestSupport::freshDatabase();
         SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
@@ -74,7 +76,7 @@ TEST(LaunchUrl, TheComposerOfALaunchUrlSeesTheUsersCountryCode) {
         EXPECT_EQ(Composer::last->msg->receivers().size(), c.kept)
             << c.countryCode << " " << c.recipients;
         Animator::setInstant(false);
-        ScreenFactory::unregisterScreen("MessageComposer");
+        ScreenFactory::registerScreen("MessageComposer", real);
     }
 }
 

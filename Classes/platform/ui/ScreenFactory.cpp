@@ -13,12 +13,20 @@ QHash<QString, ScreenFactory::Maker>& makers() {
 }  // namespace
 
 bool ScreenFactory::registerScreen(const QString& name, Maker maker) {
+    if (!maker) {
+        makers().remove(name);
+        return true;
+    }
     makers().insert(name, std::move(maker));
     return true;
 }
 
 void ScreenFactory::unregisterScreen(const QString& name) {
     makers().remove(name);
+}
+
+ScreenFactory::Maker ScreenFactory::maker(const QString& name) {
+    return makers().value(name);
 }
 
 bool ScreenFactory::isRegistered(const QString& name) {

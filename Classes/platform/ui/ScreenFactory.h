@@ -17,6 +17,9 @@ public:
     // Returns true, so that it can initialise a static.
     static bool registerScreen(const QString& name, Maker maker);
     static void unregisterScreen(const QString& name);
+    // The maker registered for the name (an empty one when none is), so that a test that puts
+    // its own in can put the real one back.
+    static Maker maker(const QString& name);
 
     static ViewController* create(const QString& name);
 
