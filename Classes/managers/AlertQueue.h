@@ -22,6 +22,8 @@ public:
 
     // The process-wide queue, made on first use.
     static AlertQueue* standardAlertQueue();
+    // Drops the process-wide queue with whatever it holds; the next use makes a new one (tests).
+    static void resetStandardAlertQueue();
 
     // Queues an alert unless its text is on screen or waiting; does not start the display.
     void addAlertWithTitle(const QString& title, const QString& text, AlertType type,

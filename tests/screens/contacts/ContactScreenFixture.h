@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "managers/AccountManager.h"
+#include "managers/AlertQueue.h"
 #include "managers/DraftHolder.h"
 #include "model/ServiceId.h"
 #include "model/User.h"
@@ -31,6 +32,7 @@ class ContactScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::freshDatabase();
+        AlertQueue::resetStandardAlertQueue();
         SettingsManager::writeValue("333,347,320", "prefix_list");
         book = std::make_shared<InMemoryAddressBook>();
         ContactState::reset(book);
