@@ -65,3 +65,35 @@ TEST(PeopleIndexTest, APersonsNumbersLoseEveryKindOfBlank) {
     EXPECT_EQ(PersonNumbers::contacts(many)[1]->formattedPhoneNumber(), "393331000001");
 }
 }  // namespace
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/VCardAddressBook.h"
+#include "screens/contacts/PeopleListScreen.h"
+#include "screens/contacts/PeopleListView.h"
+#include "screens/contacts/PeoplePicker.h"
+
+namespace {
+TEST(PeoplePickerBookTest, AMissingOrUnreadableBookShowsAnEmptyListWithAClearLine) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("folder.vcf");
+    QFile garbage(folder.path() + "/garbage.vcf");
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray("\x00\xff\xfe garbage\r\nBEGIN:VCARD\r\n", 25));
+    garbage.close();
+    for (const QString& name :
+         {QString("missing.vcf"), QString("folder.vcf"), QString("garbage.vcf")}) {
+        PeoplePicker picker;
+        picker.setAddressBook(std::make_shared<VCardAddressBook>(folder.path() + "/" + name));
+        PeopleListScreen* people = picker.peopleList();
+        people->view()->resize(320, 400);
+        EXPECT_TRUE(people->index().rows().isEmpty()) << name.toStdString();
+        EXPECT_EQ(people->listView()->emptyText(), qtTrId("NoPeopleInAddressBook"));
+        people->search("ma");
+        EXPECT_EQ(people->listView()->emptyText(), qtTrId("NoPeopleInAddressBook"));
+        people->listView()->viewport()->repaint();
+    }
+}
+}  // namespace
