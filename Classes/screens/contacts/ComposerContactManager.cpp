@@ -209,6 +209,9 @@ void ComposerContactManager::viewWillAppear(bool) {
 }
 
 void ComposerContactManager::viewDidAppear(bool) {
+    // The "To:" field below gives its keyboard up: nothing is typed here but a search.
+    view()->setFocusPolicy(Qt::StrongFocus);
+    view()->setFocus();
     if (OrientationManager::isLandscape(this)) {
         toLandscape();
     }

@@ -336,6 +336,10 @@ ContactDetails* InviteFriendsController::contactDetails() {
 }
 
 void InviteFriendsController::showAddressBook() {
+    // The address book covers the screen: the name field gives its keyboard up first.
+    if (m_nameField->hasFocus()) {
+        m_nameField->resignFirstResponder();
+    }
     m_addressBook->presentOver(this);
 }
 

@@ -12,6 +12,9 @@
 PeopleListView::PeopleListView(const PeopleIndex* index, QWidget* parent)
     : QAbstractScrollArea(parent), m_index(index) {
     setFrameShape(QFrame::NoFrame);
+    // A tap picks a person; the list never holds the keyboard focus, so the focus does not
+    // move on to a text field of the screen below when the list is covered.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true);

@@ -63,6 +63,9 @@ void PeoplePicker::presentOver(ViewController* host) {
     view()->setGeometry(cover->rect());
     view()->show();
     view()->raise();
+    // The screen below keeps no input focus (and no keyboard) while the book covers it.
+    view()->setFocusPolicy(Qt::StrongFocus);
+    view()->setFocus();
     m_presented = true;
     viewWillAppear(true);
     viewDidAppear(true);
