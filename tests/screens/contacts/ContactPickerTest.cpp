@@ -197,6 +197,12 @@ TEST_F(ContactPickerTest, TheSegmentWidensInLandscapeAndNarrowsBack) {
     ASSERT_TRUE(window.setOrientation(3));
     settle();
     EXPECT_EQ(picker->listSegment()->width(), 450);
+    // A person's numbers opened in landscape: the whole area under the status bar.
+    ASSERT_TRUE(tapPerson(picker->allContacts(), "Mario Rossi"));
+    EXPECT_EQ(picker->view()->geometry(), QRect(0, 0, 480, 300));
+    picker->contactDetails()->backToAllContacts();
+    settle();
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
     ASSERT_TRUE(window.setOrientation(1));
     settle();
     EXPECT_EQ(picker->listSegment()->width(), 290);
