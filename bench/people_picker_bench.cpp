@@ -131,5 +131,6 @@ int main(int argc, char** argv) {
     std::printf("ratio (picker / plain loop): worst %.2f, median %.2f\n", ours.worst / base.worst,
                 ours.median / base.median);
     std::printf("goal: worst keystroke at most 16 ms: %s\n", ours.worst <= 16 ? "met" : "NOT met");
+    std::fflush(stdout);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "screens/composer/MessageComposer.h"
+#include "screens/contacts/ContactIcons.h"
 #include "screens/contacts/ContactList.h"
 #include "screens/contacts/ContactListCell.h"
 #include "screens/contacts/ContactListManager.h"
@@ -79,6 +80,9 @@ TEST_F(ContactListManagerTest, MembersAreListedWithIconsAndOpenTheComposer) {
     // A reused cell for a contact of provider 0 shows no operator icon.
     cell->setContact(MirvoContact::create("3331000001", "Mario"));
     EXPECT_TRUE(cell->opIcon()->image().isNull());
+    EXPECT_EQ(cell->mirvoIcon()->image().toImage(), ContactIcons::memberIcon(0).toImage())
+        << "the member icon turns back to the other one";
+    EXPECT_NE(ContactIcons::memberIcon(0).toImage(), ContactIcons::memberIcon(1).toImage());
     cell->setContact(pane->mirvoList()->contactList().first());
 
     pane->mirvoList()->tableView()->tapRowAtIndexPath({0, 0});
