@@ -221,9 +221,7 @@ ContactList* ContactListManager::contactDetails() {
 
 void ContactListManager::detailsTableDisappeared() {
     m_contactList->setNavigationBarHidden(true);
-    if (bottomBar()->selectedSegmentIndex() != kSegmentMembers || contentView()->isVisible()) {
-        setMainBarHidden(false);
-    }
+    setMainBarHidden(false);
 }
 
 void ContactListManager::peopleListWillAppear(PeoplePicker*) {

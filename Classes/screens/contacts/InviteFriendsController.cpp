@@ -5,7 +5,6 @@
 
 #include "managers/AlertManager.h"
 #include "platform/UserDefaults.h"
-#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/OrientationManager.h"
@@ -108,7 +107,6 @@ void InviteFriendsController::loadView() {
     m_hiddenTf->setText(kHiddenText);
     m_hiddenTf->lower();
 
-    m_loading = new ActivityIndicator;
     view->relayout = [this]() { layoutScrollView(); };
     setView(view);
 }
