@@ -40,6 +40,8 @@ namespace {
 class MessageComposerScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An alert left on screen by an earlier test would hold this test's alerts back.
+        AlertQueue::resetStandardAlertQueue();
         TestSupport::freshDatabase();
         SettingsManager::writeValue("333,347", "prefix_list");
         MirvoContact::initPrefixList();
