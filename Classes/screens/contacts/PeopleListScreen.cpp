@@ -2,6 +2,9 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
+
+#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextRange.h"
 #include "screens/contacts/PeopleListView.h"
@@ -10,20 +13,35 @@
 namespace {
 constexpr int kSearchHeight = 40;
 
-// Keeps the search field over the list when the screen is resized.
+// Keeps the search field over the list, and the list clear of the keyboard while a search
+// is typed.
 class PeopleListLayout : public QWidget {
 public:
     using QWidget::QWidget;
     QWidget* search = nullptr;
     QWidget* list = nullptr;
 
+    void relayout() {
+        if (search == nullptr || list == nullptr) {
+            return;
+        }
+        search->setGeometry(6, 6, width() - 12, kSearchHeight - 12);
+        int covered = 0;
+        PhoneWindow* window = PhoneWindow::instance();
+        if (window != nullptr && window->isKeyboardUp() && window->isAncestorOf(this)) {
+            const int bottom = mapTo(window, QPoint(0, height())).y();
+            const int keyboardTop =
+                window->height() - PhoneWindow::keyboardHeightFor(window->orientation());
+            covered = std::max(0, bottom - keyboardTop);
+        }
+        list->setGeometry(0, kSearchHeight, width(),
+                          std::max(0, height() - kSearchHeight - covered));
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (search != nullptr && list != nullptr) {
-            search->setGeometry(6, 6, width() - 12, kSearchHeight - 12);
-            list->setGeometry(0, kSearchHeight, width(), height() - kSearchHeight);
-        }
+        relayout();
     }
 };
 }  // namespace
@@ -52,6 +70,9 @@ void PeopleListScreen::loadView() {
     connect(m_list, &PeopleListView::rowTapped, this, &PeopleListScreen::personTapped);
     view->search = m_search;
     view->list = m_list;
+    if (PhoneWindow* window = PhoneWindow::instance()) {
+        connect(window, &PhoneWindow::keyboardChanged, view, [view](bool) { view->relayout(); });
+    }
     view->resize(320, 416);
     setView(view);
     if (!m_loaded) {

@@ -106,6 +106,24 @@ TEST_F(ContactPickerTest, OpensOnTheAddressBookAndAPersonsNumbersAddOneAndGoBack
     EXPECT_TRUE(composer->edited());
 }
 
+TEST_F(ContactPickerTest, TypingASearchNarrowsTheListAndKeepsItClearOfTheKeyboard) {
+    ComposerContactManager* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    PeopleListScreen* people = picker->allContacts()->peopleList();
+    EXPECT_FALSE(window.isKeyboardUp()) << "the picker takes the focus from the To: field";
+    QTest::mouseClick(people->searchField(), Qt::LeftButton);
+    QTest::keyClicks(people->searchField(), "bia");
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    ASSERT_EQ(people->index().rows().size(), 1);
+    EXPECT_EQ(PeopleIndex::shownName(people->index().people()[people->index().rows()[0].person]),
+              "Bianchi");
+    const int bottom =
+        people->listView()->mapTo(&window, QPoint(0, people->listView()->height())).y();
+    EXPECT_LE(bottom, window.height() - PhoneWindow::keyboardHeightFor(window.orientation()));
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "picker_search").isEmpty());
+}
+
 TEST_F(ContactPickerTest, ALatePickNeverPopsTheComposer) {
     ComposerContactManager* picker = openPicker();
     ASSERT_NE(picker, nullptr);
