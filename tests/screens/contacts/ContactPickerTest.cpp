@@ -69,6 +69,8 @@ protected:
 TEST_F(ContactPickerTest, OpensOnTheAddressBookAndAPersonsNumbersAddOneAndGoBack) {
     ComposerContactManager* picker = openPicker();
     ASSERT_NE(picker, nullptr) << "the row pushes the picker";
+    // Looked at after it went back, so kept alive off the stack.
+    picker->beginWork();
     EXPECT_EQ(picker->listSegment()->selectedSegmentIndex(), 2);
     EXPECT_TRUE(picker->allContacts()->view()->isVisible());
     EXPECT_FALSE(picker->mostUsedList()->view()->isVisible());
@@ -104,6 +106,7 @@ TEST_F(ContactPickerTest, OpensOnTheAddressBookAndAPersonsNumbersAddOneAndGoBack
     EXPECT_FALSE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(details->active());
     EXPECT_TRUE(composer->edited());
+    picker->endWork();
 }
 
 TEST_F(ContactPickerTest, TypingASearchNarrowsTheListAndKeepsItClearOfTheKeyboard) {
