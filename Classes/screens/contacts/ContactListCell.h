@@ -3,16 +3,10 @@
 #include "model/MirvoContact.h"
 #include "platform/ui/TableViewCell.h"
 
-class ContactListCell;
+#include "screens/contacts/ContactListActionDelegate.h"
+
 class ImageView;
 class Label;
-
-// What receives the picks of the contacts tab's lists.
-class ContactListActionDelegate {
-public:
-    virtual ~ContactListActionDelegate() = default;
-    virtual void actionPerformed(ContactListCell* cell) = 0;
-};
 
 // A row of the contacts tab: the name in bold over the number, the member icon and the
 // operator icon.

@@ -1,5 +1,7 @@
 // The invite-friends screen's address book: the modal people picker and a person's numbers
 // with switches.
+#include <QPushButton>
+
 #include "managers/AlertManager.h"
 #include "platform/ui/TextField.h"
 #include "screens/contacts/ContactDetails.h"
@@ -15,6 +17,12 @@ ContactDetails* InviteFriendsController::contactDetails() {
         m_contactDetails->beginWork();
     }
     return m_contactDetails;
+}
+
+void InviteFriendsController::buttonTouched(QObject* sender) {
+    if (sender == m_addContactBtn) {
+        showAddressBook();
+    }
 }
 
 void InviteFriendsController::showAddressBook() {

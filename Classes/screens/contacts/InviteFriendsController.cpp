@@ -80,7 +80,8 @@ void InviteFriendsController::loadView() {
     m_addContactBtn->setStyleSheet(
         "QPushButton { color: #2f6fd6; font-size: 22px; font-weight: bold; border: 1px solid "
         "#9bb4dc; border-radius: 14px; background: white; }");
-    connect(m_addContactBtn, &QPushButton::clicked, this, [this]() { showAddressBook(); });
+    connect(m_addContactBtn, &QPushButton::clicked, this,
+            [this]() { buttonTouched(m_addContactBtn); });
     m_line = separator(m_contentView);
     m_line2 = separator(m_contentView);
     m_nameField = new TextField(m_contentView);

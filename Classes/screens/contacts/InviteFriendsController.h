@@ -74,6 +74,8 @@ public:
                                  const QString& text) override;
 
     void showAddressBook();
+    // The screen's buttons: the add button opens the address book.
+    void buttonTouched(QObject* sender);
     void sendInvites();
     void updateMsgText();
     void updateContactList();
