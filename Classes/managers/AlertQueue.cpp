@@ -4,9 +4,18 @@
 
 AlertQueue::AlertQueue(QObject* parent) : QObject(parent) {}
 
-AlertQueue* AlertQueue::standardAlertQueue() {
-    static AlertQueue* queue = new AlertQueue;
+namespace {
+AlertQueue*& standardQueue() {
+    static AlertQueue* queue = nullptr;
     return queue;
+}
+}  // namespace
+
+AlertQueue* AlertQueue::standardAlertQueue() {
+    if (standardQueue() == nullptr) {
+        standardQueue() = new AlertQueue;
+    }
+    return standardQueue();
 }
 
 void AlertQueue::addAlertWithTitle(const QString& title, const QString& text, AlertType type,

@@ -193,6 +193,16 @@ TEST_F(LocalServiceRequestsTest, AnswersInvitationsAndSocialPostsPerEntry) {
     EXPECT_EQ(mixed.intCode(), 70);
     EXPECT_EQ(mixed.arrayForKey("s_"), QStringList({"20", "141"}));
 
+    // The invitations are used up part-way through a request, then altogether.
+    ASSERT_TRUE(m_service.setInviteLimit("anna", 3));
+    const Response partly =
+        askAs("anna", "r", {{"t", "1"}, {"s[0][n]", "393336666666"}, {"s[1][n]", "393337777777"}});
+    EXPECT_EQ(partly.intCode(), 70);
+    EXPECT_EQ(partly.arrayForKey("s_"), QStringList({"20", "140"}));
+    const Response none = askAs("anna", "r", {{"t", "1"}, {"s[0][n]", "393338888888"}});
+    EXPECT_EQ(none.intCode(), 140);
+    EXPECT_TRUE(none.arrayForKey("s_").isEmpty());
+
     EXPECT_EQ(askAs("anna", "s", {{"t", "hi"}, {"s[0][i]", "101"}, {"s[0][u]", ""}}).intCode(), 20);
     const Response posted = askAs("anna", "s",
                                   {{"t", "hi"},

@@ -132,6 +132,10 @@ bool LocalService::cutNext(const QString& action) {
     return scriptNext({action, std::nullopt, {}, 0, true});
 }
 
+bool LocalService::setInviteLimit(const QString& name, int max) {
+    return control({{"op", "invite-limit"}, {"name", name}, {"max", QString::number(max)}});
+}
+
 bool LocalService::armCaptcha() {
     return control({{"op", "captcha"}});
 }

@@ -53,6 +53,8 @@ public:
     bool scriptReply(const QString& action, int code, const QString& fields = {});
     bool delayNext(const QString& action, int milliseconds);
     bool cutNext(const QString& action);
+    // How many numbers the user may invite in all (50 unless set).
+    bool setInviteLimit(const QString& name, int max);
     // The next send is held back behind a captcha.
     bool armCaptcha();
     // The text the captcha of the session shows; empty for an unknown session.

@@ -112,6 +112,18 @@ Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
         const auto code = ActivationCodes::pending(database, valueOr(fields, "name"));
         return code ? Outcome{true, *code} : Outcome{false, "activation-code: none pending"};
     }
+    if (op == "invite-limit") {
+        const auto max = number(valueOr(fields, "max"), 1'000'000);
+        const std::string name = valueOr(fields, "name");
+        if (name.empty() || !max) {
+            return {false, "invite-limit needs a name and a max"};
+        }
+        if (!database.execute("INSERT OR REPLACE INTO invite_limits (name, max) VALUES (?1, ?2)",
+                              {name, std::to_string(*max)})) {
+            return {false, "invite-limit failed: " + database.lastError()};
+        }
+        return {true, "invite limit of " + name + " is " + std::to_string(*max)};
+    }
     if (op == "deliver") {
         return ControlDelivery::deliver(fields, database);
     }

@@ -27,6 +27,7 @@ constexpr int CreditNotEnoughMoney = 110;
 constexpr int CreditNotValidPhone = 111;
 constexpr int CreditNotValidUsername = 112;
 constexpr int CreditToYourself = 114;
+constexpr int InviteLimitReached = 140;
 constexpr int InviteUserAlreadyMember = 141;
 constexpr int ActivationCodeLimitReached = 170;
 constexpr int ActivationCodeWrong = 171;

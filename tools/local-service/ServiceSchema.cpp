@@ -61,6 +61,9 @@ const std::vector<std::string>& steps() {
         " code TEXT NOT NULL,"
         " sent INTEGER NOT NULL DEFAULT 1,"
         " tries INTEGER NOT NULL DEFAULT 0)",
+        // 5: how many numbers each user may invite (the control endpoint sets it; without a
+        // row a user may invite DefaultInviteLimit numbers).
+        "CREATE TABLE invite_limits (name TEXT PRIMARY KEY NOT NULL, max INTEGER NOT NULL)",
     };
     return list;
 }

@@ -230,13 +230,25 @@ void NavigationBar::layoutParts() {
     }
 }
 
+void NavigationBar::setTintColor(const QColor& color) {
+    m_tint = color;
+    update();
+}
+
 void NavigationBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient background(0, 0, 0, height());
-    background.setColorAt(0, QColor(176, 188, 205));
-    background.setColorAt(0.5, QColor(129, 149, 175));
-    background.setColorAt(0.51, QColor(115, 135, 163));
-    background.setColorAt(1, QColor(109, 132, 162));
+    if (m_tint.isValid()) {
+        background.setColorAt(0, m_tint.lighter(150));
+        background.setColorAt(0.5, m_tint.lighter(115));
+        background.setColorAt(0.51, m_tint);
+        background.setColorAt(1, m_tint.darker(105));
+    } else {
+        background.setColorAt(0, QColor(176, 188, 205));
+        background.setColorAt(0.5, QColor(129, 149, 175));
+        background.setColorAt(0.51, QColor(115, 135, 163));
+        background.setColorAt(1, QColor(109, 132, 162));
+    }
     painter.fillRect(rect(), background);
     painter.setPen(QColor(45, 54, 66));
     painter.drawLine(0, height() - 1, width(), height() - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -29,6 +30,9 @@ public:
     QPushButton* leftButton() const { return m_left; }
     QPushButton* rightButton() const { return m_right; }
     QLabel* titleLabel() const { return m_title; }
+    // The bar's colour; an invalid colour gives the platform's own blue-grey.
+    void setTintColor(const QColor& color);
+    QColor tintColor() const { return m_tint; }
 
 signals:
     void backTapped();
@@ -51,4 +55,5 @@ private:
     QPointer<QWidget> m_titleView;
     QPointer<QWidget> m_leftCustom;
     QPointer<QWidget> m_rightCustom;
+    QColor m_tint;
 };

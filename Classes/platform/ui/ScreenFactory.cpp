@@ -13,6 +13,10 @@ QHash<QString, ScreenFactory::Maker>& makers() {
 }  // namespace
 
 bool ScreenFactory::registerScreen(const QString& name, Maker maker) {
+    if (!maker) {
+        makers().remove(name);
+        return true;
+    }
     makers().insert(name, std::move(maker));
     return true;
 }

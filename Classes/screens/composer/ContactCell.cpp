@@ -15,6 +15,7 @@
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/composer/RecipientRules.h"
 #include "screens/composer/TypeAheadSearch.h"
+#include "screens/contacts/ComposerContactManager.h"
 
 namespace {
 const QString kHiddenText = QStringLiteral(".");
@@ -298,6 +299,12 @@ void ContactCell::showContacts() {
     ViewController* screen = composer ? composer->composerController() : nullptr;
     if (!m_ccm) {
         m_ccm = ScreenFactory::create("ContactManager");
+        if (auto* picker = qobject_cast<ComposerContactManager*>(m_ccm)) {
+            picker->setParentCell(this);
+        }
+    }
+    if (auto* picker = qobject_cast<ComposerContactManager*>(m_ccm)) {
+        picker->updateMessage(m_msg);
     }
     if (m_ccm && screen && screen->navigationController()) {
         screen->navigationController()->pushViewController(m_ccm, true);

@@ -191,6 +191,11 @@ TEST(MirvoUrlQuery, SplitsBeforeUnescapingAndRefusesBrokenParts) {
 }
 
 TEST_F(AppDelegateTest, UrlOpensTheComposerWithThePreparedMessage) {
+    // The real composer comes back for the tests that follow in the same process.
+    struct Restore {
+        ScreenFactory::Maker real = ScreenFactory::maker("MessageComposer");
+        ~Restore() { ScreenFactory::registerScreen("MessageComposer", real); }
+    } restore;
     ScreenFactory::registerScreen("MessageComposer",
                                   [](const QString& nib) { return new FakeComposer(nib); });
     services.status = 6;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "managers/AlertQueue.h"
+
 #include "ManualStepScheduler.h"
 #include "managers/AccountManager.h"
 #include "managers/DraftHolder.h"
@@ -49,6 +51,8 @@ QByteArray captchaReply(const QString& session) {
 class MessageComposerCaptchaTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An alert left on screen by an earlier test would hold this test's alerts back.
+        AlertQueue::standardAlertQueue()->clear();
         TestSupport::freshDatabase();
         SettingsManager::writeValue("333", "prefix_list");
         MirvoContact::initPrefixList();

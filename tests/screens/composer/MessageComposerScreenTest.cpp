@@ -1,6 +1,7 @@
 // The composer through its widgets: recipients typed into the "To:" row, the text typed into
 // the text box, the send button, with the message manager's requests on a fake transport.
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,6 +41,8 @@ namespace {
 class MessageComposerScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An alert left on screen by an earlier test would hold this test's alerts back.
+        AlertQueue::standardAlertQueue()->clear();
         TestSupport::freshDatabase();
         SettingsManager::writeValue("333,347", "prefix_list");
         MirvoContact::initPrefixList();
@@ -95,9 +98,13 @@ protected:
         settle();
     }
     void reply(const QByteArray& text) {
+        // A success takes the composer off the stack and deletes it, its scheduler with it.
+        QPointer<MessageComposer> alive(composer);
         transport->answer(text);
         settle();
-        scheduler->runAll();
+        if (alive) {
+            scheduler->runAll();
+        }
         settle();
     }
 
