@@ -33,6 +33,10 @@ public:
     // The answer to the alert on screen.
     void clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) override;
 
+    // Drops every waiting alert and forgets the one on screen, so that the next alert shows at
+    // once (tests start from an empty queue with it).
+    void clear();
+
     const QList<Alert>& queue() const { return m_queue; }
     const std::optional<Alert>& currentDisplayedAlert() const { return m_currentDisplayedAlert; }
     bool displaying() const { return m_displaying; }

@@ -10,7 +10,10 @@ public:
     explicit Label(const QString& text, QWidget* parent = nullptr);
 
     int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag) {
+        m_tag = tag;
+        setProperty("viewTag", tag);
+    }
 
 private:
     int m_tag = 0;

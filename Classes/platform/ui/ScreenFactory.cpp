@@ -21,6 +21,10 @@ void ScreenFactory::unregisterScreen(const QString& name) {
     makers().remove(name);
 }
 
+ScreenFactory::Maker ScreenFactory::maker(const QString& name) {
+    return makers().value(name);
+}
+
 bool ScreenFactory::isRegistered(const QString& name) {
     return makers().contains(name);
 }

@@ -17,6 +17,9 @@ public:
     // Returns true, so that it can initialise a static.
     static bool registerScreen(const QString& name, Maker maker);
     static void unregisterScreen(const QString& name);
+    // The maker registered under the name, or an empty one (for tests that stand in a screen
+    // and put the real one back).
+    static Maker maker(const QString& name);
 
     static ViewController* create(const QString& name);
 

@@ -12,7 +12,10 @@ public:
     // In code: no valueChanged.
     void setOn(bool on, bool animated = false);
     int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag) {
+        m_tag = tag;
+        setProperty("viewTag", tag);
+    }
     QSize sizeHint() const override { return QSize(94, 27); }
 
 signals:

@@ -2,6 +2,9 @@
 
 namespace {
 constexpr int kTapSlop = 5;
+// A drag counts as a swipe across a row when it goes this far sideways and stays within it.
+constexpr int kSwipeLength = 30;
+constexpr int kSwipeDrift = 15;
 }  // namespace
 
 TableView::TableView(Style style, QWidget* parent) : ScrollView(parent), m_style(style) {
@@ -89,7 +92,39 @@ void TableView::deselectRowAtIndexPath(const IndexPath& path, bool) {
     }
 }
 
+bool TableView::canDeleteRow(const IndexPath& path) {
+    TableViewDataSource* source = m_dataSource.get();
+    TableViewDelegate* delegate = m_delegate.get();
+    return source != nullptr && source->canEditRowAtIndexPath(this, path) &&
+           (delegate == nullptr ||
+            delegate->editingStyleForRowAtIndexPath(this, path) == TableViewCellEditingStyleDelete);
+}
+
+bool TableView::hideSwipedDelete() {
+    if (!m_swiped) {
+        return false;
+    }
+    if (TableViewCell* cell = m_cells.value(*m_swiped)) {
+        cell->setShowingDeleteConfirmation(false);
+    }
+    m_swiped.reset();
+    return true;
+}
+
+bool TableView::swipeRowAtIndexPath(const IndexPath& path) {
+    const bool again = m_swiped == path;
+    hideSwipedDelete();
+    TableViewCell* cell = m_cells.value(path);
+    if (again || m_editing || cell == nullptr || !canDeleteRow(path)) {
+        return false;
+    }
+    cell->setShowingDeleteConfirmation(true);
+    m_swiped = path;
+    return true;
+}
+
 void TableView::setEditing(bool editing, bool) {
+    hideSwipedDelete();
     m_editing = editing;
     TableViewDataSource* source = m_dataSource.get();
     TableViewDelegate* delegate = m_delegate.get();
@@ -166,6 +201,10 @@ void TableView::setTableFooterView(QWidget* view) {
 }
 
 void TableView::tapRowAtIndexPath(const IndexPath& path) {
+    // A tap while a swiped row shows its button only takes the button away.
+    if (hideSwipedDelete()) {
+        return;
+    }
     if (!m_allowsSelection || m_editing || !m_cells.contains(path)) {
         return;
     }
@@ -195,6 +234,13 @@ void TableView::touchesMoved(const QPoint& point) {
 void TableView::touchesEnded(const QPoint& point) {
     ScrollView::touchesEnded(point);
     if (m_dragged) {
+        const QPoint moved = point - m_touchStart;
+        if (qAbs(moved.x()) >= kSwipeLength && qAbs(moved.y()) <= kSwipeDrift) {
+            const QPoint start = contentArea()->mapFrom(viewport(), m_touchStart);
+            if (const std::optional<IndexPath> path = indexPathForRowAtPoint(start)) {
+                swipeRowAtIndexPath(*path);
+            }
+        }
         return;
     }
     const QPoint inContent = contentArea()->mapFrom(viewport(), point);

@@ -68,6 +68,9 @@ public:
 
     // What a tap on the row does.
     void tapRowAtIndexPath(const IndexPath& path);
+    // What a swipe across the row does: outside editing mode, a row that the data source lets
+    // be edited shows its "Delete" button (true), and any other row's button goes.
+    bool swipeRowAtIndexPath(const IndexPath& path);
 
     void touchesBegan(const QPoint& point) override;
     void touchesMoved(const QPoint& point) override;
@@ -90,6 +93,9 @@ private:
     void layoutRows();
     QWidget* makeTitleView(const QString& title, bool header);
     void confirmDelete(TableViewCell* cell);
+    bool canDeleteRow(const IndexPath& path);
+    // Hides a "Delete" button shown by a swipe; true when one was shown.
+    bool hideSwipedDelete();
 
     Style m_style;
     DelegateRef<TableViewDataSource> m_dataSource;
@@ -107,4 +113,5 @@ private:
     bool m_editing = false;
     QPoint m_touchStart;
     bool m_dragged = false;
+    std::optional<IndexPath> m_swiped;
 };

@@ -61,6 +61,7 @@ QWidget* TableView::makeTitleView(const QString& title, bool header) {
 
 void TableView::reloadData() {
     const std::optional<IndexPath> selected = m_selected;
+    m_swiped.reset();
     clearShown();
     m_selected.reset();
     TableViewDataSource* source = m_dataSource.get();

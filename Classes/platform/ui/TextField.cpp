@@ -39,6 +39,37 @@ void TextField::setReturnKeyTitle(const QString& title) {
     setProperty("returnKeyTitle", title);
 }
 
+void TextField::setKeyboardType(KeyboardType type) {
+    m_keyboardType = type;
+    Qt::InputMethodHints hints = Qt::ImhNone;
+    switch (type) {
+        case KeyboardDefault:
+            break;
+        case KeyboardAsciiCapable:
+            hints = Qt::ImhLatinOnly;
+            break;
+        case KeyboardNumbersAndPunctuation:
+            hints = Qt::ImhPreferNumbers;
+            break;
+        case KeyboardUrl:
+            hints = Qt::ImhUrlCharactersOnly;
+            break;
+        case KeyboardNumberPad:
+            hints = Qt::ImhDigitsOnly;
+            break;
+        case KeyboardPhonePad:
+            hints = Qt::ImhDialableCharactersOnly;
+            break;
+        case KeyboardNamePhonePad:
+            hints = Qt::ImhPreferNumbers;
+            break;
+        case KeyboardEmailAddress:
+            hints = Qt::ImhEmailCharactersOnly;
+            break;
+    }
+    setInputMethodHints(hints);
+}
+
 void TextField::resignFirstResponder() {
     clearFocus();
 }

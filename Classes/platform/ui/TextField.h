@@ -12,6 +12,17 @@ class TextField : public QLineEdit {
     Q_OBJECT
 public:
     enum BorderStyle { BorderNone, BorderLine, BorderBezel, BorderRoundedRect };
+    // The handset's keyboards; here they only become input hints.
+    enum KeyboardType {
+        KeyboardDefault,
+        KeyboardAsciiCapable,
+        KeyboardNumbersAndPunctuation,
+        KeyboardUrl,
+        KeyboardNumberPad,
+        KeyboardPhonePad,
+        KeyboardNamePhonePad,
+        KeyboardEmailAddress
+    };
 
     explicit TextField(QWidget* parent = nullptr);
 
@@ -19,10 +30,15 @@ public:
     TextFieldDelegate* delegate() const { return m_delegate.get(); }
 
     int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag) {
+        m_tag = tag;
+        setProperty("viewTag", tag);
+    }
     void setBorderStyle(BorderStyle style);
     void setSecureTextEntry(bool secure);
     void setReturnKeyTitle(const QString& title);
+    KeyboardType keyboardType() const { return m_keyboardType; }
+    void setKeyboardType(KeyboardType type);
     bool isEditing() const { return hasFocus(); }
 
     // Gives up the keyboard focus (ends editing).
@@ -47,4 +63,5 @@ private:
 
     DelegateRef<TextFieldDelegate> m_delegate;
     int m_tag = 0;
+    KeyboardType m_keyboardType = KeyboardDefault;
 };

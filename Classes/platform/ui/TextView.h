@@ -25,7 +25,10 @@ public:
     bool isEditable() const { return !isReadOnly(); }
     void setEditable(bool editable) { setReadOnly(!editable); }
     int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag) {
+        m_tag = tag;
+        setProperty("viewTag", tag);
+    }
     void setReturnKeyTitle(const QString& title);
 
     // The height the text needs at the given width (the view's own width when 0).

@@ -1,0 +1,256 @@
+#include "screens/setup/LoginView.h"
+
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "managers/AlertManager.h"
+#include "managers/MirvoInManager.h"
+#include "managers/PushManager.h"
+#include "model/User.h"
+#include "platform/Log.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewTag.h"
+#include "screens/blocks/MirvoEditorTable.h"
+#include "service/Response.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+
+MIRVO_REGISTER_SCREEN("LoginView", LoginView)
+
+namespace {
+constexpr int kLoginFailedCode = 35;
+constexpr int kTableHeight = 110;
+}  // namespace
+
+LoginView::LoginView(const QString& nibName, QObject* parent) : ViewController(nibName, parent) {}
+
+void LoginView::loadView() {
+    auto* root = new QWidget;
+    root->setObjectName("loginView");
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, QColor(197, 204, 212));
+    root->setPalette(palette);
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    m_editorTable = new MirvoEditorTable(this);
+    // The screen hears the table's selections; set here, never left to chance.
+    m_editorTable->setSelectionDelegate(this);
+    QWidget* table = m_editorTable->view();
+    table->setFixedHeight(kTableHeight);
+    layout->addWidget(table);
+
+    m_loginBTN = new QPushButton(root);
+    m_loginBTN->setObjectName("loginBTN");
+    m_loginBTN->setFixedHeight(40);
+    m_loginBTN->setAutoDefault(false);
+    m_loginBTN->setFocusPolicy(Qt::NoFocus);
+    m_loginBTN->setStyleSheet(
+        "QPushButton { font-weight: bold; font-size: 16px; color: rgb(55, 112, 4);"
+        " border: 1px solid rgb(150, 150, 150); border-radius: 8px; background: white; }"
+        " QPushButton:pressed { background: rgb(220, 230, 200); }");
+    connect(m_loginBTN, &QPushButton::clicked, this, &LoginView::loginButtonTouched);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(10, 0, 10, 0);
+    buttonRow->addWidget(m_loginBTN);
+    layout->addLayout(buttonRow);
+    layout->addStretch(1);
+    setView(root);
+}
+
+void LoginView::viewDidLoad() {
+    setTitle(qtTrId("MirvoCredentials"));
+    m_loginBTN->setText(qtTrId("Login"));
+    buildEditorTable();
+}
+
+TextField* LoginView::usernameField() const {
+    return m_editorTable ? ViewTag::find<TextField>(m_editorTable->view(), kUsernameTag) : nullptr;
+}
+
+TextField* LoginView::passwordField() const {
+    return m_editorTable ? ViewTag::find<TextField>(m_editorTable->view(), kPasswordTag) : nullptr;
+}
+
+bool LoginView::isBusy() const {
+    return m_loading != nullptr && m_loading->isAnimating();
+}
+
+void LoginView::buildEditorTable() {
+    const User* saved = User::savedUser();
+    EditorRow name = EditorRow::textField(qtTrId("Username"), kUsernameTag, saved->username(), this,
+                                          kUsernameCellTag);
+    EditorRow password = EditorRow::textField(qtTrId("Password"), kPasswordTag, saved->password(),
+                                              this, kPasswordCellTag);
+    password.secure = true;
+    m_editorTable->setSections({EditorSection{std::nullopt, {name, password}}});
+}
+
+void LoginView::startBusy() {
+    auto* spinner = new ActivityIndicator(ActivityIndicator::StyleWhite);
+    spinner->setObjectName("loading");
+    m_loading = spinner;
+    navigationItem()->setTitleView(spinner);
+    spinner->startAnimating();
+    m_loginBTN->setText(qtTrId("Cancel"));
+}
+
+void LoginView::cancelLogin() {
+    if (m_loading != nullptr) {
+        m_loading->stopAnimating();
+    }
+    navigationItem()->setTitleView(nullptr);
+    m_loginBTN->setText(qtTrId("Login"));
+}
+
+void LoginView::loginButtonTouched() {
+    // The saved user comes back first, so a login that is cancelled leaves nothing tried
+    // behind in the running process.
+    User* user = User::savedUser();
+    if (isBusy()) {
+        // The request already sent is not withdrawn: its answer still counts.
+        for (Attempt& attempt : m_attempts) {
+            attempt.cancelled = true;
+        }
+        cancelLogin();
+        return;
+    }
+    startBusy();
+    const QString name = usernameField() ? usernameField()->text() : QString();
+    const QString password = passwordField() ? passwordField()->text() : QString();
+    if (name.isEmpty()) {
+        AlertManager::showWarningAlertWithText(qtTrId("InsertUsername"), nullptr);
+        cancelLogin();
+        return;
+    }
+    if (password.isEmpty()) {
+        AlertManager::showWarningAlertWithText(qtTrId("InsertPassword"), nullptr);
+        cancelLogin();
+        return;
+    }
+    user->setLoginDelegate(this);
+    m_attempts.append(Attempt{name, password});
+    user->setUsername(name);
+    user->setPassword(password);
+    // Kept alive until the answer, so a success after the user left still saves the login.
+    beginWork();
+    user->startLogin();
+}
+
+LoginView::Attempt LoginView::takeAttempt() {
+    Attempt attempt = m_attempts.takeFirst();
+    endWork();
+    return attempt;
+}
+
+void LoginView::loginSuccess() {
+    if (m_attempts.isEmpty()) {
+        return;
+    }
+    const bool last = m_attempts.size() == 1;
+    const Attempt attempt = m_attempts.first();
+    const bool shown = !attempt.cancelled && last;
+    // The service took these credentials: they become the saved user.
+    User* user = User::getInstance();
+    user->setUsername(attempt.username);
+    user->setPassword(attempt.password);
+    const QString savedName = SettingsManager::readValueForKey(SettingsKeys::MirvoUsername);
+    if (savedName.isNull() || savedName != attempt.username) {
+        // Another user's inbox starts from its beginning.
+        SettingsManager::writeValue("0", SettingsKeys::LastMirvoInDownload);
+    }
+    AlertManager::showConfirmAlertWithText(qtTrId("LoginSuccess"), nullptr);
+    User::saveUser();
+    MirvoInManager::reloadMirvoInAccount();
+    PushManager::registerForPushNotifications();
+    if (shown) {
+        cancelLogin();
+    }
+    takeAttempt();
+}
+
+void LoginView::loginError(int code) {
+    if (m_attempts.isEmpty()) {
+        return;
+    }
+    const Attempt attempt = m_attempts.first();
+    const bool shown = !attempt.cancelled && m_attempts.size() == 1;
+    const bool onTop =
+        navigationController() != nullptr && navigationController()->topViewController() == this;
+    if (code == kActivationRequiredCode && shown && onTop) {
+        // The wizard's activation page activates the credentials just tried, so they stay.
+        User* user = User::getInstance();
+        user->setUsername(attempt.username);
+        user->setPassword(attempt.password);
+        openActivation();
+    } else {
+        // Nothing later in the run may use credentials the service refused.
+        User::savedUser();
+        if (code == kLoginFailedCode) {
+            AlertManager::showWarningAlertWithText(qtTrId("LoginFailed"), nullptr);
+        } else {
+            AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
+                                                   nullptr);
+        }
+    }
+    if (shown) {
+        cancelLogin();
+    }
+    takeAttempt();
+}
+
+void LoginView::openActivation() {
+    ViewController* wizard = ScreenFactory::create("WizardController");
+    if (wizard == nullptr) {
+        return;
+    }
+    navigationController()->pushViewController(wizard, false);
+    // The wizard's steps are invokable by name, as the start-up reaches them.
+    if (!QMetaObject::invokeMethod(wizard, "goToActivationStep")) {
+        Log::line("The wizard has no step \"goToActivationStep\"");
+    }
+    SettingsManager::writeValue("1", SettingsKeys::WizardFromLogin);
+}
+
+void LoginView::cellSelected(int cellTag) {
+    TextField* field = cellTag == kUsernameCellTag   ? usernameField()
+                       : cellTag == kPasswordCellTag ? passwordField()
+                                                     : nullptr;
+    if (field != nullptr) {
+        field->becomeFirstResponder();
+    }
+    m_editorTable->deselectCellWithTag(cellTag, true);
+}
+
+bool LoginView::textFieldShouldReturn(TextField* field) {
+    field->resignFirstResponder();
+    return true;
+}
+
+bool LoginView::shouldAutorotateToInterfaceOrientation(int orientation) {
+    return orientation != InterfaceOrientationPortraitUpsideDown;
+}
+
+void LoginView::didRotateFromInterfaceOrientation(int) {
+    // The rows are shown again with what the user has typed so far, which a reload would
+    // otherwise replace by the saved credentials.
+    QList<EditorSection> sections = m_editorTable->sections();
+    for (EditorSection& section : sections) {
+        for (EditorRow& row : section.list) {
+            if (TextField* field =
+                    ViewTag::find<TextField>(m_editorTable->view(), row.textFieldTag())) {
+                row.value = field->text();
+            }
+        }
+    }
+    m_editorTable->setSections(sections);
+}
