@@ -40,8 +40,8 @@
         <translation>No operator web site is known yet. Please update the services first.</translation>
     </message>
     <message id="Social Network">
-        <source>Social network</source>
-        <translation>Social network</translation>
+        <source>Network</source>
+        <translation>Network</translation>
     </message>
     <message id="Twitter, Facebook...">
         <source>Twitter, Facebook...</source>

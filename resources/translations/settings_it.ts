@@ -40,8 +40,8 @@
         <translation>Nessun sito di operatore è ancora noto. Aggiorna prima i servizi.</translation>
     </message>
     <message id="Social Network">
-        <source>Social network</source>
-        <translation>Social network</translation>
+        <source>Network</source>
+        <translation>Rete</translation>
     </message>
     <message id="Twitter, Facebook...">
         <source>Twitter, Facebook...</source>
