@@ -193,8 +193,8 @@ QList<AccountPtr> AccountManager::editableAccountList() {
     return accounts("s.id >= ?1", {int(ServiceIdFirstEditable)});
 }
 
-int AccountManager::updateMirvoAccountWithUsername(const QString& username,
-                                                   const QString& password) {
+int AccountManager::updateMirvoAccountWithUsername(const QString& username, const QString& password,
+                                                   bool passwordUnknown) {
     const int result = SQLite::writeQuery("UPDATE accounts SET username = ?1 WHERE service_id < ?2",
                                           {text(username), int(ServiceIdFirstEditable)});
     if (result < 0) {
@@ -204,7 +204,7 @@ int AccountManager::updateMirvoAccountWithUsername(const QString& username,
                                            {int(ServiceIdFirstEditable)});
     for (const SQLite::Row& row : rows) {
         PasswordKeeper::keep(CredentialStore::accountKey(intValue(row.value("id"))), text(password),
-                             false);
+                             passwordUnknown);
     }
     return result;
 }

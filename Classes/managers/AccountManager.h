@@ -38,8 +38,10 @@ public:
     static int accountCount();
     static QList<AccountPtr> accountList();
     static QList<AccountPtr> editableAccountList();
-    // Every own-tier account gets the user's service login.
-    static int updateMirvoAccountWithUsername(const QString& username, const QString& password);
+    // Every own-tier account gets the user's service login; with passwordUnknown (the store
+    // could not be read) only the user name, and the stored passwords stay.
+    static int updateMirvoAccountWithUsername(const QString& username, const QString& password,
+                                              bool passwordUnknown = false);
     static AccountPtr accountFromDBRow(const SQLite::Row& row);
 
     // Account history, by the device's short date of today.

@@ -11,6 +11,7 @@
 #include "model/MirvoContact.h"
 #include "model/PercentDecoding.h"
 #include "model/ServiceId.h"
+#include "model/ServiceText.h"
 #include "model/TextValue.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
@@ -84,9 +85,9 @@ private:
                 service.addOptional("g");
             }
         } else if (letter == "g") {
-            service.setName(value);
+            service.setName(ServiceText::plain(value));
         } else if (letter == "t") {
-            service.setDescription(value);
+            service.setDescription(ServiceText::plain(value));
         } else if (letter == "m") {
             service.setMaxLength(intValue(value));
         } else if (letter == "c") {
@@ -103,9 +104,9 @@ private:
         } else if (letter == "o") {
             network.setPosition(intValue(value));
         } else if (letter == "t") {
-            network.setDescription(value);
+            network.setDescription(ServiceText::plain(value));
         } else if (letter == "g") {
-            network.setName(value);
+            network.setName(ServiceText::plain(value));
         } else if (letter == "m") {
             network.setMaxLength(intValue(value));
         } else if (letter == "c") {
@@ -259,7 +260,7 @@ bool AccountManager::storeSettings(const Response& response) {
         } else if (name == "it") {
             set(QString(SettingsKeys::InviteSMSTextFormat)
                     .arg(UserDefaults::firstPreferredLanguage()),
-                *percentDecoded(value, PercentDecoding::Lenient));
+                ServiceText::plain(*percentDecoded(value, PercentDecoding::Lenient)));
         }
     }
     // A reply without prefixes keeps the known ones: an empty list would make every mobile
@@ -274,7 +275,7 @@ bool AccountManager::storeSettings(const Response& response) {
     QList<SpecialNumbersManager::Entry> entries;
     for (const Response::Structure& entry : response.structureListForKey("ns_")) {
         entries.append({{"number", entry.value("n")},
-                        {"label", entry.value("l", "")},
+                        {"label", ServiceText::plain(entry.value("l", ""))},
                         {"service", QString::number(intValue(entry.value("t")))}});
     }
     return SettingsManager::writeValues(values) &&

@@ -76,6 +76,9 @@ std::shared_ptr<Request> MessageManager::sendMessage(const MessagePtr& message,
     User* user = User::getInstance();
     request->addField(Field("e", user->username()));
     request->addField(Request::scrambledField("d", user->password()));
+    if (user->passwordUnknown()) {
+        request->withhold(User::kPasswordUnknownReason);
+    }
     request->addField(Field("n", message->receivers().first()->formattedPhoneNumber()));
     message->setContent(cutToLength(message->content(), service->maxLength()));
     request->addField(Field("t", message->content()));
@@ -84,10 +87,17 @@ std::shared_ptr<Request> MessageManager::sendMessage(const MessagePtr& message,
         request->addField(Field("u", twitter ? twitter->username() : QString("")));
         request->addField(
             Request::scrambledField("p", twitter ? twitter->password() : QString("")));
+        if (twitter && twitter->passwordUnavailable()) {
+            request->withhold("the Twitter password could not be read from the credential store");
+        }
     } else {
         request->addField(Field("u", account->username()));
         if (service->hasOptional("p")) {
             request->addField(Request::scrambledField("p", account->password()));
+            if (account->passwordUnavailable()) {
+                request->withhold(
+                    "the account password could not be read from the credential store");
+            }
         }
     }
     request->addField(Field("q", "1"));

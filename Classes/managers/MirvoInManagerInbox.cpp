@@ -4,6 +4,7 @@
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "model/PercentDecoding.h"
+#include "model/ServiceText.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "service/Response.h"
@@ -16,6 +17,20 @@ namespace {
 // broken or the bytes are not UTF-8.
 QString percentDecodedOrEmpty(const QString& value) {
     return percentDecoded(value).value_or(QString(""));
+}
+
+// No service delivers texts longer than a few hundred characters (the longest takes 640); a
+// text beyond this is no message and is left out, as a broken one is.
+constexpr qsizetype kLongestText = 5000;
+// A character is at most four UTF-8 bytes of three characters each once escaped.
+constexpr qsizetype kLongestEscapedText = kLongestText * 12;
+
+QString messageText(const QString& value) {
+    if (value.size() > kLongestEscapedText) {
+        return QString("");
+    }
+    const QString text = ServiceText::plain(percentDecodedOrEmpty(value));
+    return text.size() > kLongestText ? QString("") : text;
 }
 
 // What one message's fields have told so far, beside the message itself.
@@ -56,25 +71,27 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
     MirvoContact& sender = *reading.sender;
     switch (letter.unicode()) {
         case 'b':
-            message.setContent(percentDecodedOrEmpty(value));
+            message.setContent(messageText(value));
             break;
         case 'f':
             if (sender.screenName().isEmpty()) {
-                sender.setScreenName(value);
+                sender.setScreenName(ServiceText::plain(value));
             }
             break;
         case 'p':
-            applySenderNumber(reading, value);
+            applySenderNumber(reading, ServiceText::number(value));
             break;
-        case 's':
-            reading.twitterName = value.isNull() ? QString("") : value;
-            sender.setScreenName(value);
+        case 's': {
+            const QString name = ServiceText::plain(value);
+            reading.twitterName = name.isNull() ? QString("") : name;
+            sender.setScreenName(name);
             if (sender.phoneNumber() == TwitterTrackingNumber) {
-                sender.setPhoneNumber(TwitterContactPrefix + value);
+                sender.setPhoneNumber(TwitterContactPrefix + name);
             }
             break;
+        }
         case 't': {
-            const double seconds = double(intValue(value)) + offset;
+            const double seconds = double(longLongValue(value)) + offset;
             message.setDate(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), Qt::UTC));
             break;
         }
@@ -97,7 +114,8 @@ MirvoInManager::Inbox MirvoInManager::messageListFromResponse(const Response& re
     for (const Field& field : response.fieldList()) {
         const QString& name = field.name();
         if (name == "t") {
-            offset = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 - intValue(field.value());
+            offset = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 -
+                     double(longLongValue(field.value()));
         } else if (name == "o") {
             inbox.lastDownload = field.value();
         } else if (name == "os") {

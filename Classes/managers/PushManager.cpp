@@ -46,7 +46,7 @@ void PushManager::disabledPushNotificationsAlert() {
     }
     const qint64 now = Clock::now().toSecsSinceEpoch();
     const QString last = SettingsManager::readValueForKey(SettingsKeys::LastDisabledPushAlertTime);
-    if (!last.isNull() && qAbs(now - intValue(last)) <= OneDay) {
+    if (!last.isNull() && qAbs(now - longLongValue(last)) <= OneDay) {
         return;
     }
     AlertManager::showWarningAlertWithText(qtTrId("DisabledPushAlert"), nullptr);

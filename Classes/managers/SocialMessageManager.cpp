@@ -46,6 +46,9 @@ std::shared_ptr<Request> SocialMessageManager::sendSocialMessage(const QString& 
         request->addField(Field(QString("s[%1][u]").arg(k), network->username()));
         request->addField(
             Field(QString("s[%1][p]").arg(k), Request::mirvoEncrypt(network->password()), true));
+        if (network->passwordUnavailable()) {
+            request->withhold("a network password could not be read from the credential store");
+        }
         ++k;
     }
     auto answer = std::make_shared<SocialMessageManager>();

@@ -11,6 +11,9 @@ std::shared_ptr<Request> create(const char* action) {
     User* user = User::getInstance();
     request->addField(Field("e", user->username()));
     request->addField(Request::scrambledField("d", user->password()));
+    if (user->passwordUnknown()) {
+        request->withhold(User::kPasswordUnknownReason);
+    }
     return request;
 }
 }  // namespace UserRequest

@@ -72,6 +72,14 @@ bool ContactLike::hasValidPhoneNumber() const {
     if (isSpecialNumber()) {
         return true;
     }
+    // Digits with the signs numbers are written with; anything else (a control character, an
+    // escape, a letter) is no phone number, whatever digits it holds.
+    const QString stored = storedPhoneNumber();
+    for (const QChar c : stored) {
+        if ((c < u'0' || c > u'9') && !QStringView(u" -./()").contains(c)) {
+            return false;
+        }
+    }
     const QString formatted = formattedPhoneNumber();
     for (const QChar c : formatted) {
         if (c < u'0' || c > u'9') {

@@ -23,9 +23,15 @@ std::optional<QString> percentDecoded(const QString& text, PercentDecoding mode)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'%') {
-            bytes.append(QString(c).toUtf8());
+        if (text.at(i) != u'%') {
+            // A whole run at once: a character outside the BMP is two UTF-16 units, and
+            // either half alone has no UTF-8 form.
+            qsizetype end = text.indexOf(u'%', i);
+            if (end < 0) {
+                end = text.size();
+            }
+            bytes.append(QStringView(text).mid(i, end - i).toUtf8());
+            i = end - 1;
             continue;
         }
         const int high = i + 1 < text.size() ? hexDigit(text.at(i + 1)) : -1;

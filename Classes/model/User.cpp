@@ -63,12 +63,13 @@ void User::saveUser() {
     User* user = getInstance();
     SettingsManager::writeValue(user->m_username, SettingsKeys::MirvoUsername);
     if (user->m_passwordUnknown) {
-        // Nothing would be saved but an empty text over the real password.
+        // Nothing would be saved but an empty text over the real password; the user name
+        // is known all the same.
         Log::line("The service password is not known: the stored one is kept");
-        return;
     }
-    PasswordKeeper::keep(CredentialStore::userKey(), user->m_password, false);
-    AccountManager::updateMirvoAccountWithUsername(user->m_username, user->m_password);
+    PasswordKeeper::keep(CredentialStore::userKey(), user->m_password, user->m_passwordUnknown);
+    AccountManager::updateMirvoAccountWithUsername(user->m_username, user->m_password,
+                                                   user->m_passwordUnknown);
 }
 
 User* User::savedUser() {
@@ -97,6 +98,9 @@ void User::startLogin() {
     request->setAction(RequestAction::Login);
     request->addField(Request::scrambledField("d", m_password));
     request->addField(Field("e", m_username));
+    if (m_passwordUnknown) {
+        request->withhold(kPasswordUnknownReason);
+    }
     send(request, false);
 }
 
@@ -117,6 +121,9 @@ void User::requestActivationCodeForNumber(const QString& number) {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::ActivationCodeRequest);
     request->addField(Request::scrambledField("d", m_password));
+    if (m_passwordUnknown) {
+        request->withhold(kPasswordUnknownReason);
+    }
     request->addField(Field("e", m_username));
     request->addField(Field("p", "3"));
     request->addField(

@@ -41,6 +41,9 @@ public:
     // The credential store could not be read: the password is not the stored one, and saving
     // leaves the stored one alone.
     bool passwordUnknown() const { return m_passwordUnknown; }
+    // Why a request that needs the unknown password is held back.
+    static constexpr const char* kPasswordUnknownReason =
+        "the service password could not be read from the credential store";
     LoginDelegate* loginDelegate() const { return m_loginDelegate.get(); }
     void setLoginDelegate(LoginDelegate* delegate) { m_loginDelegate = delegate; }
     bool regFirstStepDone() const { return m_regFirstStepDone; }

@@ -1,13 +1,35 @@
 #include "platform/KeychainCredentialStore.h"
 
 #include <qt6keychain/keychain.h>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QTimer>
 
 #include "platform/Log.h"
 
-KeychainCredentialStore::KeychainCredentialStore(const QString& service, int timeoutMs)
-    : m_service(service), m_timeoutMs(timeoutMs) {}
+KeychainCredentialStore::KeychainCredentialStore(const QString& service, int timeoutMs,
+                                                 LockProbe lockProbe)
+    : m_service(service),
+      m_timeoutMs(timeoutMs),
+      m_lockProbe(lockProbe ? std::move(lockProbe) : LockProbe(defaultCollectionLocked)) {}
+
+bool KeychainCredentialStore::defaultCollectionLocked() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return false;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.secrets",
+                                                       "/org/freedesktop/secrets/aliases/default",
+                                                       "org.freedesktop.DBus.Properties", "Get");
+    call << QString("org.freedesktop.Secret.Collection") << QString("Locked");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return false;
+    }
+    return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
+}
 
 KeychainCredentialStore::Outcome KeychainCredentialStore::run(QKeychain::Job* job,
                                                               const QString& what,
@@ -79,6 +101,10 @@ CredentialStore::Answer KeychainCredentialStore::get(const QString& key) {
             m_known.insert(key, secret);
             return {Status::Found, secret};
         case Outcome::NotFound:
+            if (m_lockProbe()) {
+                becomeUnavailable(QString("reading of %1: the keyring is locked").arg(key));
+                return {Status::Unavailable, QString()};
+            }
             m_absent.insert(key);
             return {Status::NotFound, QString()};
         case Outcome::Failed:

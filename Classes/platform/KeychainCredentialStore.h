@@ -17,10 +17,20 @@ class Job;
 // makes the store unavailable for the rest of the run: later calls answer from memory at once
 // instead of waiting again, and what is set is kept in memory only. The timeout is long enough
 // for the user to answer the desktop's prompt to unlock a locked keyring; a missing bus or
-// service answers at once with an error.
+// service answers at once with an error. A locked keyring whose unlock prompt cannot be shown or
+// is dismissed answers a read as "no entry": such an answer counts only once the keyring is
+// known to be unlocked, and a locked one makes the store unavailable as a missing one does.
 class KeychainCredentialStore : public CredentialStore {
 public:
-    explicit KeychainCredentialStore(const QString& service = "mirvo", int timeoutMs = 30000);
+    // True when the keyring the entries live in is locked.
+    using LockProbe = std::function<bool()>;
+
+    explicit KeychainCredentialStore(const QString& service = "mirvo", int timeoutMs = 30000,
+                                     LockProbe lockProbe = {});
+
+    // Asks the Secret Service over the session bus whether its default collection is locked;
+    // false when there is no answer (then the store's own calls fail on their own).
+    static bool defaultCollectionLocked();
 
     Answer get(const QString& key) override;
     bool set(const QString& key, const QString& secret) override;
@@ -39,6 +49,7 @@ private:
 
     QString m_service;
     int m_timeoutMs;
+    LockProbe m_lockProbe;
     bool m_available = true;
     QHash<QString, QString> m_known;     // read or written this run
     QSet<QString> m_absent;              // known to have no entry this run

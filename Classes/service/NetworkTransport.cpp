@@ -63,11 +63,19 @@ void NetworkTransport::post(const QUrl& url, const QByteArray& body,
     // The lambdas hold the request until the reply is done with.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
                      [request] { request->didReceiveResponse(); });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                     [request, reply] { request->didReceiveData(reply->readAll()); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [request, reply] {
+        request->didReceiveData(reply->readAll());
+        if (request->replyTooLarge()) {
+            // Not worth reading on: the abort ends it as a failed connection.
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [request, reply] {
         reply->deleteLater();
-        if (isAnsweredByServer(reply)) {
+        if (request->replyTooLarge()) {
+            // Refused there, as a failed connection.
+            request->connectionDidFinishLoading();
+        } else if (isAnsweredByServer(reply)) {
             request->didReceiveData(reply->readAll());
             request->connectionDidFinishLoading();
         } else {

@@ -7,6 +7,7 @@
 
 #include "MirvoBuildConfig.h"
 #include "platform/Log.h"
+#include "service/LoggedText.h"
 #include "service/Response.h"
 
 namespace {
@@ -121,7 +122,7 @@ QString Request::postString() const {
 }
 
 QString Request::loggedPostString() const {
-    return buildPostString(true);
+    return LoggedText::shortened(buildPostString(true));
 }
 
 QString Request::buildPostString(bool forLog) const {
@@ -157,7 +158,13 @@ void Request::didReceiveResponse() {
 }
 
 void Request::didReceiveData(const QByteArray& data) {
-    if (m_cancelled) {
+    if (m_cancelled || m_replyTooLarge) {
+        return;
+    }
+    if (m_responseData.size() + data.size() > kMaxReplyBytes) {
+        // Nothing more is kept: the reply will be a failed connection.
+        m_replyTooLarge = true;
+        m_responseData.clear();
         return;
     }
     m_responseData.append(data);
@@ -169,6 +176,12 @@ void Request::connectionDidFinishLoading() {
         m_guardedDelegate = {};
         return;
     }
+    if (m_replyTooLarge) {
+        Log::line(QString("Response from server refused: over %1 bytes")
+                      .arg(QString::number(kMaxReplyBytes)));
+        deliverError();
+        return;
+    }
     // A body that is not valid UTF-8 reads as no text at all, which parses to a reply without
     // a code.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -176,7 +189,7 @@ void Request::connectionDidFinishLoading() {
     if (decoder.hasError()) {
         text = QString();
     }
-    Log::line(QString("Response from server: %1").arg(text));
+    Log::line(QString("Response from server: %1").arg(LoggedText::shortened(text)));
     deliverSuccess(Response::responseFromString(text));
 }
 

@@ -45,9 +45,22 @@ public:
     // The body as the log shows it: the values of scrambled fields left out.
     QString loggedPostString() const;
 
+    // Marks the request as one that must not go out (a password it needs could not be read);
+    // sending it then reports a failed connection instead.
+    void withhold(const QString& reason) { m_withheldReason = reason; }
+    const QString& withheldReason() const { return m_withheldReason; }
+
     // From now on nothing of the connection reaches the delegate.
     void cancelRequest() { m_cancelled = true; }
     bool cancelled() const { return m_cancelled; }
+
+    // The largest reply taken. The largest legitimate one is an inbox download with pictures:
+    // a picture is at most 320 x 320 pixels, about 600 KB as it travels, so this holds a dozen
+    // of them with room to spare; anything larger is no reply of the service, and reading and
+    // parsing it would hold the window for seconds.
+    static constexpr qsizetype kMaxReplyBytes = 8 * 1024 * 1024;
+    // True once the reply has passed kMaxReplyBytes: the transport may stop reading.
+    bool replyTooLarge() const { return m_replyTooLarge; }
 
     // The connection's events, from the transport.
     void didReceiveResponse();
@@ -92,4 +105,6 @@ private:
     std::shared_ptr<ResponseDelegate> m_responseDelegate;
     DelegateRef<ResponseDelegate> m_guardedDelegate;
     bool m_cancelled = false;
+    bool m_replyTooLarge = false;
+    QString m_withheldReason;
 };

@@ -2,7 +2,10 @@
 
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "MirvoBuildConfig.h"
 #include "platform/Log.h"
@@ -54,27 +57,78 @@ bool isLoopback(const QString& host) {
     return !address.isNull() && address.isLoopback();
 }
 
-void replaceEndpoint(const char* key, QString& endpoint) {
+void replaceEndpoint(const char* key, QString& endpoint, const char* builtInHost) {
     const QString host = SettingsManager::readValueForKey(key);
     if (host.isNull()) {
         return;
     }
     if (!RequestManager::isAcceptableHost(host)) {
-        Log::line(QString("Refused the host of %1: not a host name or address").arg(key));
+        // Never left cut off from the service: an unusable stored host gives way to the
+        // built-in one.
+        Log::line(QString("Refused the host of %1: not a host name or address; the built-in "
+                          "host is used")
+                      .arg(key));
+        endpoint = RequestManager::endpointUrl(builtInHost, kEndpointPath);
         return;
     }
     endpoint = RequestManager::endpointUrl(host, kEndpointPath);
 }
+
+// Letters and digits, with "-" only inside a label; at most 63 characters.
+bool isLabel(const QString& label) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"));
+    return pattern.match(label).hasMatch();
+}
+
+bool isHostName(const QString& host) {
+    if (host.isEmpty() || host.size() > 253) {
+        return false;
+    }
+    const QStringList labels = host.split('.');
+    bool allDigits = true;
+    for (const QString& label : labels) {
+        if (!isLabel(label)) {
+            return false;
+        }
+        allDigits = allDigits &&
+                    std::all_of(label.begin(), label.end(), [](QChar c) { return c.isDigit(); });
+    }
+    // Digits only is an IPv4 address, and must be a whole one.
+    if (allDigits) {
+        static const QRegularExpression ipv4(
+            QRegularExpression::anchoredPattern("[0-9]{1,3}(\\.[0-9]{1,3}){3}"));
+        return ipv4.match(host).hasMatch() &&
+               QHostAddress(host).protocol() == QAbstractSocket::IPv4Protocol;
+    }
+    return true;
+}
+
+bool isPort(const QString& port) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{1,5}"));
+    if (!digits.match(port).hasMatch()) {
+        return false;
+    }
+    const int value = port.toInt();
+    return value >= 1 && value <= 65535;
+}
 }  // namespace
 
 void RequestManager::initHosts() {
-    replaceEndpoint(SettingsKeys::MirvoDefaultHost, state().mainEndpoint);
-    replaceEndpoint(SettingsKeys::MirvoOptionsHost, state().optionalEndpoint);
+    replaceEndpoint(SettingsKeys::MirvoDefaultHost, state().mainEndpoint, MIRVO_MAIN_HOST);
+    replaceEndpoint(SettingsKeys::MirvoOptionsHost, state().optionalEndpoint, MIRVO_OPTIONS_HOST);
 }
 
 bool RequestManager::isAcceptableHost(const QString& host) {
-    static const QRegularExpression pattern("^[A-Za-z0-9.-]+(:[0-9]{1,5})?$");
-    return pattern.match(host).hasMatch();
+    const qsizetype colon = host.indexOf(':');
+    const QString name = colon < 0 ? host : host.left(colon);
+    if (!isHostName(name) || (colon >= 0 && !isPort(host.mid(colon + 1)))) {
+        return false;
+    }
+    // What every later request goes to must be a URL that names this very host.
+    const QUrl url(endpointUrl(host, kEndpointPath), QUrl::StrictMode);
+    return url.isValid() && url.host().compare(name, Qt::CaseInsensitive) == 0 &&
+           url.path() == kEndpointPath;
 }
 
 QString RequestManager::endpointUrl(const QString& host, const QString& path) {
@@ -117,6 +171,13 @@ void RequestManager::send(const std::shared_ptr<Request>& request, const QString
     request->setReqID(reqID);
     current.counter = (current.counter + 1) % 256;
 
+    if (!request->withheldReason().isEmpty()) {
+        // Never an empty password in place of the stored one: the caller hears of a failed
+        // connection, on the event loop as from the network.
+        Log::line(QString("Request not sent: %1").arg(request->withheldReason()));
+        QTimer::singleShot(0, [request] { request->didFailWithError(request->withheldReason()); });
+        return;
+    }
     if (!logFormat.isEmpty()) {
         Log::line(logFormat.arg(endpoint, request->loggedPostString()));
     }

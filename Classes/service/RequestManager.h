@@ -13,7 +13,7 @@ class RequestManager {
 public:
     // Each of the settings "mirvo_default_host" and "mirvo_options_host" that is present and a
     // plain host (name or IPv4 address, optional ":port") replaces its endpoint; any other value
-    // leaves the endpoint as it was.
+    // puts the built-in endpoint back, with a log line.
     static void initHosts();
 
     static void sendRequest(const std::shared_ptr<Request>& request);
@@ -24,7 +24,8 @@ public:
     static QString optionalEndpoint();
     static QString testEndpoint();
 
-    // A host name or IPv4 address of letters, digits, "-" and ".", with an optional ":port".
+    // The whole value is a host name of letter-or-digit labels or an IPv4 address, with an
+    // optional ":port" of 1-65535, and the endpoint built from it is a valid URL.
     static bool isAcceptableHost(const QString& host);
     // "https://HOST/path", or plain http for a loopback host.
     static QString endpointUrl(const QString& host, const QString& path);

@@ -196,7 +196,9 @@ QList<Response::Structure> Response::structureListForKey(const QString& prefix) 
         // end of the list (or has no letter) is left out.
         const int index = rest.isEmpty() ? -1 : intValue(rest.mid(1));
         if (index < 0 || index > list.size()) {
-            Log::line(QString("Reply field %1 skipped: not in the list's order").arg(field.name()));
+            // The name is the reply's own text: only its start goes into the log.
+            Log::line(QString("Reply field %1 skipped: not in the list's order")
+                          .arg(field.name().left(64)));
             continue;
         }
         if (index == list.size()) {

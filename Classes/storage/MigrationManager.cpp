@@ -24,8 +24,33 @@ QString quoted(const QString& name) {
     return "\"" + QString(name).replace("\"", "\"\"") + "\"";
 }
 
-// One table in one transaction, by the columns both files have; false leaves the shipped rows.
-bool copyTable(const QString& table) {
+MigrationManager::FaultHook& faultHook() {
+    static MigrationManager::FaultHook hook;
+    return hook;
+}
+
+// True when a test has the migration die at this step, as a kill there would.
+bool killedAt(const QString& step) {
+    if (faultHook() && faultHook()(step)) {
+        SQLite::closeConnection();
+        return true;
+    }
+    return false;
+}
+
+// Marks this build as migrated; inside the transaction of the last carried table, so the
+// marker is there exactly when every table is.
+bool writeMarker() {
+    return SQLite::writeQuery(
+               "INSERT OR REPLACE INTO main.settings (name, value) VALUES ('migrated_build', ?1)",
+               {QString(MIRVO_BUILD_NUMBER)}) >= 0;
+}
+
+enum class Copy { Done, Failed, Killed };
+
+// One table in one transaction, by the columns both files have; a failure leaves the shipped
+// rows. With withMarker the migration's marker is written in the same transaction.
+Copy copyTable(const QString& table, bool withMarker) {
     const QStringList oldColumns = columnsOf("olddb", table);
     QStringList shared;
     for (const QString& column : columnsOf("main", table)) {
@@ -37,18 +62,33 @@ bool copyTable(const QString& table) {
         SQLite::read(QString("SELECT count(*) AS n FROM olddb.%1").arg(table));
     const int oldRows = count.isEmpty() ? -1 : intValue(count.first().value("n"));
     if (oldRows < 0) {
-        return false;
+        return Copy::Failed;
     }
-    if (shared.isEmpty()) {
+    if (shared.isEmpty() && oldRows != 0) {
         // Nothing in common: only an empty old table is handled.
-        return oldRows == 0;
+        return Copy::Failed;
     }
     const QString columns = shared.join(", ");
-    return SQLite::transaction([&] {
-        return SQLite::writeQuery(QString("DELETE FROM main.%1").arg(table)) >= 0 &&
-               SQLite::writeQuery(QString("INSERT INTO main.%1 (%2) SELECT %2 FROM olddb.%1")
-                                      .arg(table, columns)) >= 0;
+    bool killed = false;
+    const bool copied = SQLite::transaction([&] {
+        const bool written =
+            shared.isEmpty() ||
+            (SQLite::writeQuery(QString("DELETE FROM main.%1").arg(table)) >= 0 &&
+             SQLite::writeQuery(
+                 QString("INSERT INTO main.%1 (%2) SELECT %2 FROM olddb.%1").arg(table, columns)) >=
+                 0);
+        if (!written || (withMarker && !writeMarker())) {
+            return false;
+        }
+        // A kill before the commit: nothing of this transaction stays.
+        killed = faultHook() && faultHook()("carrying " + table);
+        return !killed;
     });
+    if (killed) {
+        SQLite::closeConnection();
+        return Copy::Killed;
+    }
+    return copied ? Copy::Done : Copy::Failed;
 }
 }  // namespace
 
@@ -69,31 +109,73 @@ bool MigrationManager::tableExists(const QString& name) {
     return !rows.isEmpty() && intValue(rows.first().value("tot")) > 0;
 }
 
+void MigrationManager::setFaultHook(FaultHook hook) {
+    faultHook() = std::move(hook);
+}
+
+QString MigrationManager::runningFlagPath() {
+    return SQLite::databasePath() + ".migrating";
+}
+
+bool MigrationManager::wasInterrupted() {
+    return QFile::exists(runningFlagPath()) && QFile::exists(oldFilePath());
+}
+
 bool MigrationManager::isNeeded() {
+    if (wasInterrupted()) {
+        return true;
+    }
     const int build = intValue(MIRVO_BUILD_NUMBER);
     QString lastVersion = SettingsManager::readValueForKey(SettingsKeys::LastVersion);
     if (lastVersion.isEmpty()) {
         lastVersion = "100";
     }
     const int migrated = intValue(SettingsManager::readValueForKey(SettingsKeys::MigratedBuild));
-    return intValue(lastVersion) < build && migrated < build;
+    const bool needed = intValue(lastVersion) < build && migrated < build;
+    if (!needed && QFile::exists(runningFlagPath())) {
+        // Left by a run that stopped after its last step: nothing is left to do.
+        QFile::remove(runningFlagPath());
+    }
+    return needed;
 }
 
 bool MigrationManager::migrateFromPreviousVersion() {
     const QString path = SQLite::databasePath();
     const QString old = oldFilePath();
+    const QString flag = runningFlagPath();
     SQLite::closeConnection();
 
-    if (QFile::exists(old)) {
+    if (wasInterrupted()) {
+        // A start after a crash in the middle: the old file holds the user's data and what is
+        // in place is a shipped copy, perhaps half filled. Carry everything again into a fresh
+        // copy.
+        Log::line(QString("Migration: an interrupted migration runs again from %1").arg(old));
+        QFile::remove(path);
+    } else if (QFile::exists(old)) {
         // A file kept by an earlier run that could not carry everything over: never overwrite it.
         Log::line(QString("Migration skipped: %1 is still there").arg(old));
         return false;
-    }
-    if (!QFile::rename(path, old)) {
-        Log::line(QString("Migration skipped: %1 cannot be moved").arg(path));
-        return false;
+    } else {
+        // The flag goes first: from the move on, a crash is told apart from a finished run.
+        QFile running(flag);
+        if (!running.open(QIODevice::WriteOnly) || running.write(MIRVO_BUILD_NUMBER) < 0) {
+            Log::line(QString("Migration skipped: %1 cannot be written").arg(flag));
+            return false;
+        }
+        running.close();
+        if (!QFile::rename(path, old)) {
+            Log::line(QString("Migration skipped: %1 cannot be moved").arg(path));
+            QFile::remove(flag);
+            return false;
+        }
+        if (killedAt("moved")) {
+            return false;
+        }
     }
     QString problem = SQLite::copyIntoPlace(SQLite::shippedDatabasePath(), path);
+    if (problem.isEmpty() && killedAt("copied")) {
+        return false;
+    }
     if (problem.isEmpty() && !SQLite::attachDB(old)) {
         problem = QString("%1 cannot be attached").arg(old);
     }
@@ -104,30 +186,54 @@ bool MigrationManager::migrateFromPreviousVersion() {
         QFile::remove(path);
         if (!QFile::rename(old, path)) {
             Log::line(QString("The old database stays at %1").arg(old));
+        } else {
+            QFile::remove(flag);
         }
         return false;
     }
 
-    bool everything = true;
+    QStringList tables;
     for (const QString& table : migratedTables()) {
-        if (!tableExists(table)) {
-            continue;
+        if (tableExists(table)) {
+            tables.append(table);
         }
-        if (!copyTable(table)) {
+    }
+    bool everything = true;
+    bool marked = false;
+    for (const QString& table : tables) {
+        const bool last = table == tables.last();
+        const Copy copy = copyTable(table, last);
+        if (copy == Copy::Killed) {
+            return false;
+        }
+        if (copy == Copy::Failed) {
             Log::line(QString("Migration: the table %1 could not be carried over").arg(table));
             everything = false;
         }
+        marked = last && copy == Copy::Done;
+        if (killedAt("carried " + table)) {
+            return false;
+        }
+    }
+    if (!marked) {
+        // The last table could not carry it: the marker goes alone.
+        SQLite::transaction(writeMarker);
     }
     SQLite::deattachDB();
-
     // The settings may have come from the old file: read them afresh.
     SettingsManager::resetCache();
-    SettingsManager::writeValue(MIRVO_BUILD_NUMBER, SettingsKeys::MigratedBuild);
+    if (killedAt("marked")) {
+        return false;
+    }
 
     if (everything) {
         QFile::remove(old);
     } else {
         Log::line(QString("Migration: the old database is kept at %1").arg(old));
     }
+    if (killedAt("finished")) {
+        return false;
+    }
+    QFile::remove(flag);
     return everything;
 }

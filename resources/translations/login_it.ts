@@ -5,7 +5,7 @@
     <name></name>
     <message id="MirvoCredentials">
         <source>Mirvo login</source>
-        <translation>Accesso Mirvo</translation>
+        <translation>Credenziali</translation>
     </message>
     <message id="Login">
         <source>Login</source>
@@ -13,7 +13,7 @@
     </message>
     <message id="Username">
         <source>Username</source>
-        <translation>Nome utente</translation>
+        <translation>Utente</translation>
     </message>
     <message id="Password">
         <source>Password</source>

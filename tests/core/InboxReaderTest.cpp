@@ -75,6 +75,14 @@ TEST_F(InboxReaderTest, DatesMoveFromTheServiceClockToTheDevices) {
     EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 1060);
     inbox = read("r=20&m_b0=hi&m_t0=1000");
     EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 1000);
+
+    // Past 2038 on both clocks: the service's time and the message's are 64-bit values.
+    m_now = QDateTime::fromSecsSinceEpoch(4'102'444'800, Qt::UTC);  // 2100-01-01
+    inbox = read("r=20&t=4102444700&m_b0=hi&m_t0=4102444000");
+    ASSERT_EQ(inbox.messages.size(), 1);
+    EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 4102444100);
+    inbox = read("r=20&m_b0=hi&m_t0=4102444000");
+    EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 4102444000);
 }
 
 TEST_F(InboxReaderTest, MessagesFollowTheirIndexAndCarryTheReceivingAccount) {
@@ -139,6 +147,10 @@ TEST_F(InboxReaderTest, BrokenFieldsAreLeftEmptyAndNeverLoseTheMessage) {
         {"broken escape", "r=20&m_b0=50%25%2", {""}},
         {"not UTF-8", "r=20&m_b0=%C3%28", {""}},
         {"UTF-8 text", "r=20&m_b0=caff%C3%A8", {QString::fromUtf8("caffè")}},
+        {"the longest text", "r=20&m_b0=" + QString(5000, 'a'), {QString(5000, 'a')}},
+        {"a text no service delivers", "r=20&m_b0=" + QString(5001, 'a'), {""}},
+        {"the same, escaped", "r=20&m_b0=" + QString("%C3%A8").repeated(5001), {""}},
+        {"a 10 MB text", "r=20&m_b0=" + QString(10'000'000, 'a') + "&m_b1=next", {"", "next"}},
         {"an index going back goes to the newest", "r=20&m_b0=a&m_b1=b&m_b0=c", {"a", "c"}},
         {"a repeated index stays one message", "r=20&m_b3=a&m_f3=x&m_b3=b", {"b"}},
         {"fields before any message", "r=20&m_b-1=lost&m_b0=kept", {"kept"}},
@@ -156,6 +168,40 @@ TEST_F(InboxReaderTest, BrokenFieldsAreLeftEmptyAndNeverLoseTheMessage) {
     const MirvoInManager::Inbox picture = read("r=20&m_i0=QUJD%2B%2F%3D&m_i1=%ZZ");
     EXPECT_EQ(picture.messages[0]->base64Picture(), "QUJD+/=");
     EXPECT_EQ(picture.messages[1]->base64Picture(), "");
+}
+
+TEST_F(InboxReaderTest, ControlCharactersLeaveTextsAndNamesAndSpoilNumbers) {
+    const QChar nul(0);
+    struct Case {
+        const char* what;
+        QString fields;
+        QString content;
+        QString name;
+        bool validNumber;
+    } cases[] = {
+        {"escaped controls in the text",
+         "m_b0=a%00b%07c%09d%0Ae%0Df%1B%7Fg%C2%85h&m_p0=393331234567", "abc\td\ne\rfgh", "", true},
+        {"raw NUL in the text and the name",
+         QString("m_b0=a") + nul + "b&m_f0=Ni" + nul + "ck\x1b&m_p0=41791234567", "ab", "Nick",
+         true},
+        {"raw NUL in the number", QString("m_b0=x&m_f0=N&m_p0=39333") + nul + "1234567", "x", "N",
+         false},
+        {"escape in the number", "m_b0=x&m_f0=N&m_p0=39333%001234567", "x", "N", false},
+        {"letters in the number", "m_b0=x&m_f0=N&m_p0=39333abc1234567", "x", "N", false},
+        {"twitter name", QString("m_p0=2288&m_s0=ob") + nul + "rien", "", "obrien", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MirvoInManager::Inbox inbox = read("r=20&" + c.fields);
+        ASSERT_EQ(inbox.messages.size(), 1);
+        const MessagePtr& message = inbox.messages.first();
+        EXPECT_EQ(message->content().isNull() ? QString("") : message->content(), c.content);
+        const auto sender = std::dynamic_pointer_cast<MirvoContact>(message->sender());
+        ASSERT_TRUE(sender);
+        EXPECT_EQ(sender->screenName().isNull() ? QString("") : sender->screenName(), c.name);
+        EXPECT_EQ(sender->hasValidPhoneNumber(), c.validNumber);
+        EXPECT_FALSE(sender->storedPhoneNumber().contains(nul));
+    }
 }
 
 TEST_F(InboxReaderTest, StoringKeepsMessagesMembersAndMarkersTogether) {

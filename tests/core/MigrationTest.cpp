@@ -65,6 +65,82 @@ TEST(Migration, CarriesEveryOldRowAndKeepsShippedTablesTheOldFileLacks) {
     EXPECT_FALSE(MigrationManager::isNeeded());
 }
 
+// Every row of old_without_social.sql, as the migrated file holds it.
+void expectEveryOldRow(const std::string& where) {
+    EXPECT_EQ(setting("wizard_status"), "6") << where;
+    EXPECT_EQ(setting("mirvo_username"), "anna") << where;
+    EXPECT_EQ(count("messages"), 2) << where;
+    EXPECT_EQ(count("pictures"), 1) << where;
+    EXPECT_EQ(count("contacts"), 2) << where;
+    EXPECT_EQ(count("accounts"), 2) << where;
+    EXPECT_EQ(count("services"), 2) << where;
+    EXPECT_EQ(count("contact_history"), 1) << where;
+    EXPECT_EQ(count("contact_provider", "provider_id = 2"), 1) << where;
+    EXPECT_EQ(count("special_numbers"), 1) << where;
+    EXPECT_EQ(count("users"), 1) << where;
+    EXPECT_EQ(count("social_services", "id = 100"), 1) << where;
+    EXPECT_EQ(setting("migrated_build"), "2421") << where;
+}
+
+// A start as the client makes one: the file opened (or copied), then the migration if needed.
+void start() {
+    SQLite::closeConnection();
+    SettingsManager::resetCache();
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    if (MigrationManager::isNeeded()) {
+        MigrationManager::migrateFromPreviousVersion();
+    }
+}
+
+TEST(Migration, AMigrationKilledAtAnyStepIsFinishedByTheNextStart) {
+    QStringList steps;
+    installOldFile("old_without_social.sql");
+    MigrationManager::setFaultHook([&steps](const QString& step) {
+        steps.append(step);
+        return false;
+    });
+    ASSERT_TRUE(MigrationManager::migrateFromPreviousVersion());
+    MigrationManager::setFaultHook({});
+    ASSERT_TRUE(steps.contains("moved"));
+    ASSERT_TRUE(steps.contains("carrying messages"));
+    ASSERT_TRUE(steps.contains("finished"));
+
+    for (const QString& killStep : steps) {
+        const std::string where = killStep.toStdString();
+        installOldFile("old_without_social.sql");
+        MigrationManager::setFaultHook(
+            [killStep](const QString& step) { return step == killStep; });
+        LogCapture log;
+        EXPECT_FALSE(MigrationManager::migrateFromPreviousVersion()) << where;
+        MigrationManager::setFaultHook({});
+
+        start();
+        expectEveryOldRow(where);
+        EXPECT_FALSE(QFileInfo::exists(MigrationManager::oldFilePath())) << where;
+        EXPECT_FALSE(QFileInfo::exists(MigrationManager::runningFlagPath())) << where;
+        // And the start after that changes nothing.
+        start();
+        EXPECT_FALSE(MigrationManager::isNeeded()) << where;
+        expectEveryOldRow(where);
+    }
+}
+
+TEST(Migration, TheMarkerComesWithTheLastCarriedTable) {
+    installOldFile("old_without_social.sql");
+    QString markerWhileCarrying;
+    MigrationManager::setFaultHook([&markerWhileCarrying](const QString& step) {
+        if (step.startsWith("carried ")) {
+            markerWhileCarrying += setting("migrated_build").isEmpty() ? "-" : "M";
+        }
+        return false;
+    });
+    EXPECT_TRUE(MigrationManager::migrateFromPreviousVersion());
+    MigrationManager::setFaultHook({});
+    // Absent after each table but the last (the shipped marker goes with the old settings).
+    ASSERT_FALSE(markerWhileCarrying.isEmpty());
+    EXPECT_EQ(markerWhileCarrying, QString(markerWhileCarrying.size() - 1, '-') + "M");
+}
+
 TEST(Migration, AnExtraColumnDoesNotCostTheRows) {
     installOldFile("old_settings_extra_column.sql");
     LogCapture log;

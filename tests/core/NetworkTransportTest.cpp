@@ -80,6 +80,29 @@ TEST_F(NetworkTransportTest, AnHttpErrorWithABodyIsStillAReply) {
     EXPECT_EQ(delegate->last.intCode(), 75);
 }
 
+TEST_F(NetworkTransportTest, AReplyOverTheCapIsAFailedConnectionAndStaysOutOfTheLog) {
+    struct Case {
+        qsizetype size;
+        bool taken;
+    } cases[] = {{Request::kMaxReplyBytes, true},
+                 {Request::kMaxReplyBytes + 1, false},
+                 {10 * 1024 * 1024, false}};
+    for (const Case& c : cases) {
+        QByteArray body = "r=20&m_b0=";
+        body.append(QByteArray(c.size - body.size(), 'a'));
+        m_server.setReply(body);
+        LogCapture log;
+        auto delegate = send();
+        ASSERT_TRUE(waitForReport(*delegate, 30000)) << c.size;
+        EXPECT_EQ(delegate->successes, c.taken ? 1 : 0) << c.size;
+        EXPECT_EQ(delegate->errors, c.taken ? 0 : 1) << c.size;
+        if (c.taken) {
+            EXPECT_EQ(delegate->last.intCode(), 20);
+        }
+        EXPECT_LT(log.lines().join("\n").size(), 16 * 1024) << c.size;
+    }
+}
+
 TEST_F(NetworkTransportTest, BrokenConnectionsReportOneErrorEach) {
     struct Case {
         const char* name;

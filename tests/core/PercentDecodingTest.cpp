@@ -23,6 +23,16 @@ TEST(PercentDecoding, StrictRefusesWhatLenientKeepsAsItStands) {
         {"a%FFb", std::nullopt,
          "a\xEF\xBF\xBD"
          "b"},
+        // Characters outside the BMP, raw and escaped, beside broken escapes.
+        {"ciao \xF0\x9F\x98\x80", "ciao \xF0\x9F\x98\x80", "ciao \xF0\x9F\x98\x80"},
+        {"\xF0\x9F\x98\x80%F0%9F%98%80\xF0\x9F\x8D\x95",
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x8D\x95",
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x8D\x95"},
+        {"\xF0\x9F\x98\x80%zz\xF0\x9F\x98\x80", std::nullopt,
+         "\xF0\x9F\x98\x80%zz\xF0\x9F\x98\x80"},
+        // A cut sequence: each of its bytes becomes U+FFFD; what follows is kept.
+        {"%F0%9F%98\xF0\x9F\x98\x80", std::nullopt,
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -105,6 +105,8 @@ TEST_F(PushManagerTest, WarnsOfSwitchedOffNotificationsAtMostOnceADay) {
         {Now + 86401, RemoteNotificationTypeNone, true},
         {Now + 90000, RemoteNotificationTypeAlert, false},  // enabled: never
         {Now - 100, RemoteNotificationTypeNone, true},      // the stored time is over a day ahead
+        {4102444800, RemoteNotificationTypeNone, true},     // past 2038
+        {4102444800 + 3600, RemoteNotificationTypeNone, false},
     };
     qint64 stored = 0;
     for (const Step& step : steps) {

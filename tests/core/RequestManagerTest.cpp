@@ -64,6 +64,28 @@ TEST_F(RequestManagerTest, HostsFromTheSettingsAreCheckedBeforeUse) {
         {"host name", false},
         {"", false},
         {"hòst.it", false},
+        // Values that pass a loose pattern but make every request fail before it leaves.
+        {"..", false},
+        {"-", false},
+        {".", false},
+        {"a..b", false},
+        {".example.com", false},
+        {"example.com.", false},
+        {"-example.com", false},
+        {"example-.com", false},
+        {"ex--ample.com", true},
+        {"127.0.0.1:99999", false},
+        {"127.0.0.1:65536", false},
+        {"127.0.0.1:65535", true},
+        {"127.0.0.1:0", false},
+        {"127.0.0.1:1", true},
+        {"999.1.1.1", false},
+        {"1.2.3", false},
+        {"example.com\n", false},
+        {"example.com:80\n", false},
+        {"\nexample.com", false},
+        {QString(64, 'a') + ".com", false},
+        {QString(63, 'a') + ".com", true},
     };
     for (const Case& c : cases) {
         RequestManager::reset();
@@ -93,10 +115,11 @@ TEST_F(RequestManagerTest, EachHostSettingReplacesOnlyItsOwnEndpoint) {
     RequestManager::initHosts();
     EXPECT_EQ(RequestManager::optionalEndpoint(), "http://127.0.0.1:9999/b.php");
 
-    // A refused value later leaves the endpoint as it was.
+    // A refused value later puts the built-in endpoint back, so the service stays reachable.
     SettingsManager::writeValue("evil/x?", "mirvo_default_host");
     RequestManager::initHosts();
-    EXPECT_EQ(RequestManager::mainEndpoint(), "https://main.example.com/b.php");
+    EXPECT_EQ(RequestManager::mainEndpoint(),
+              RequestManager::endpointUrl(MIRVO_MAIN_HOST, "/b.php"));
 }
 
 TEST_F(RequestManagerTest, EachSenderPostsToItsEndpointAndLogsItsOwnLine) {

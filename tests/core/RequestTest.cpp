@@ -162,6 +162,66 @@ TEST_F(RequestTest, ReplyReachesTheAnsweringInstanceOnce) {
     EXPECT_EQ(seen, QStringList{"success 22 5"});
 }
 
+TEST_F(RequestTest, AReplyOverTheCapIsRefusedBeforeItIsParsed) {
+    auto request = std::make_shared<Request>();
+    auto delegate = std::make_shared<RecordingResponseDelegate>();
+    request->setResponseDelegate(delegate);
+    LogCapture log;
+    request->didReceiveResponse();
+    const QByteArray chunk(1024 * 1024, 'a');
+    request->didReceiveData("r=20&m_b0=");
+    for (int i = 0; i < 9; ++i) {
+        request->didReceiveData(chunk);
+    }
+    EXPECT_TRUE(request->replyTooLarge());
+    request->connectionDidFinishLoading();
+    EXPECT_EQ(delegate->successes, 0);
+    EXPECT_EQ(delegate->errors, 1);
+    EXPECT_TRUE(log.contains("refused"));
+}
+
+TEST_F(RequestTest, LogsHoldAFewKilobytesAndBase64AsItsHeadAndLength) {
+    const QString picture = QString("iVBORw0KGgo") + QString(20000, 'A') + "+/=";
+    const QString text = QString("ciao%20come%20va%3F").repeated(500);
+    auto request = std::make_shared<Request>();
+    request->setAction(RequestAction::SendMessage);
+    Field image("I", picture);
+    image.setBase64(true);
+    request->addField(Field("t", "ciao"));
+    request->addField(image);
+    LogCapture log;
+    RequestManager::sendRequest(request);
+    ASSERT_EQ(log.lines().size(), 1);
+    const QString line = log.lines().first();
+    EXPECT_LT(line.size(), 300);
+    EXPECT_TRUE(line.contains("&t=ciao&I=iVBORw0KGgoAAAAA... (")) << line.left(300).toStdString();
+    EXPECT_TRUE(line.contains(
+        QString("(%1 characters)")
+            .arg(request->postString().size() - request->postString().indexOf("I=") - 2)))
+        << line.toStdString();
+
+    // A reply: its Base64 values shortened, and the whole held to a few kilobytes.
+    auto reply = std::make_shared<Request>();
+    reply->setResponseDelegate(std::make_shared<RecordingResponseDelegate>());
+    reply->didReceiveResponse();
+    const QString escaped = QString("iVBORw0KGgo") + QString(20000, 'A') + "%2B%2F%3D";
+    reply->didReceiveData(("r=20&m_i0=" + escaped + "&m_b0=" + text).toUtf8());
+    reply->connectionDidFinishLoading();
+    ASSERT_EQ(log.lines().size(), 2);
+    const QString replyLine = log.lines().at(1);
+    EXPECT_LE(replyLine.size(), 4300);
+    EXPECT_TRUE(
+        replyLine.contains(QString("m_i0=iVBORw0KGgoAAAAA... (%1 characters)").arg(escaped.size())))
+        << replyLine.left(200).toStdString();
+    EXPECT_TRUE(replyLine.endsWith(
+        QString("(%1 characters in all)")
+            .arg(QString::number(QString("r=20&m_i0=iVBORw0KGgoAAAAA... (%1 characters)&m_b0=")
+                                     .arg(escaped.size())
+                                     .size() +
+                                 text.size()))))
+        << replyLine.right(100).toStdString();
+}
+
 TEST_F(RequestTest, ASecondResponseStartsTheBodyAgain) {
     auto request = std::make_shared<Request>();
     auto delegate = std::make_shared<RecordingResponseDelegate>();

@@ -209,8 +209,13 @@ TEST_F(ServiceListUpdateTest, SetsTheSwitchesHostsAndTexts) {
         {"&h=1", SettingsKeys::CanSendInvites, "1"},
         {"&h=0", SettingsKeys::CanSendInvites, "1"},  // 0 after an earlier 1 changes nothing
         {"&it=Vieni+su+Mirvo%21+%E2%82%AC", "InviteSMSText_en", "Vieni su Mirvo! \xE2\x82\xAC"},
+        {"&it=Vieni%00+su%1B+Mirvo%0A%09ora", "InviteSMSText_en", "Vieni su Mirvo\n\tora"},
         {"&dr=10.0.0.7:8080", SettingsKeys::MirvoDefaultHost, "10.0.0.7:8080"},
         {"&dr=evil/x%3F&dm=a%40b", SettingsKeys::MirvoDefaultHost, "10.0.0.7:8080"},
+        {"&dr=..", SettingsKeys::MirvoDefaultHost, "10.0.0.7:8080"},
+        {"&dr=-", SettingsKeys::MirvoDefaultHost, "10.0.0.7:8080"},
+        {"&dr=127.0.0.1%3A99999", SettingsKeys::MirvoDefaultHost, "10.0.0.7:8080"},
+        {"&dr=evil.example%0A", SettingsKeys::MirvoDefaultHost, "10.0.0.7:8080"},
         {"&dm=opt.example", SettingsKeys::MirvoOptionsHost, "opt.example"},
     };
     for (const Case& c : cases) {

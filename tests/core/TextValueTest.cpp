@@ -34,6 +34,27 @@ TEST(TextValue, ReadsNumbersTheClassicWay) {
     EXPECT_EQ(intValue(QString()), 0);
 }
 
+TEST(TextValue, ReadsTimesPast2038AsSixtyFourBitValues) {
+    struct Case {
+        const char* text;
+        qint64 value;
+    };
+    const Case cases[] = {
+        {"2147483648", 2147483648LL},
+        {"4102444800", 4102444800LL},
+        {" -4102444800x", -4102444800LL},
+        {"9223372036854775807", LLONG_MAX},
+        {"9223372036854775808", LLONG_MAX},
+        {"-9223372036854775808", LLONG_MIN},
+        {"-99999999999999999999999", LLONG_MIN},
+        {"99999999999999999999999", LLONG_MAX},
+        {"abc", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(longLongValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+}
+
 TEST(DateText, WritesUtcAndReadsAnyOffset) {
     const QDateTime rome(QDate(2026, 12, 19), QTime(10, 30, 5), Qt::OffsetFromUTC, 3600);
     EXPECT_EQ(DateText::format(rome), "2026-12-19 09:30:05 +0000");

@@ -2,15 +2,21 @@
 
 #include <memory>
 
+#include <QTest>
+
+#include "managers/MessageManager.h"
+#include "managers/UserRequest.h"
 #include "model/MirvoContact.h"
 #include "model/User.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "service/Request.h"
+#include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
 #include "support/RecordingLoginDelegate.h"
+#include "support/RecordingResponseDelegate.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -329,10 +335,15 @@ TEST_F(UserTest, AStoreThatCannotBeReadIsNeverOverwrittenWithAnEmptyPassword) {
     EXPECT_EQ(user->username(), "anna");
     EXPECT_TRUE(user->password().isEmpty());
 
+    // The user name is saved, to the own-tier accounts too; only the password is not.
+    user->setUsername("anna2");
     m_store->setAvailable(true);
     User::saveUser();
     EXPECT_EQ(m_store->get("mirvo_password").secret, "stored pw");
     EXPECT_EQ(m_store->get("account/1").secret, "stored pw");
+    EXPECT_EQ(SettingsManager::readValueForKey("mirvo_username"), "anna2");
+    EXPECT_EQ(SQLite::read("SELECT username FROM accounts WHERE id = 1").first().value("username"),
+              "anna2");
 
     // A password typed again is known, and saved.
     user->setPassword("new pw");
@@ -340,4 +351,63 @@ TEST_F(UserTest, AStoreThatCannotBeReadIsNeverOverwrittenWithAnEmptyPassword) {
     User::saveUser();
     EXPECT_EQ(m_store->get("mirvo_password").secret, "new pw");
     EXPECT_EQ(m_store->get("account/1").secret, "new pw");
+}
+
+namespace {
+class SendRecorder : public QObject, public MessageSendingDelegate {
+public:
+    void messageSent(const Response&, const QString&) override { calls << "sent"; }
+    void messageError(int code) override { calls << QString("error %1").arg(code); }
+    QStringList calls;
+};
+}  // namespace
+
+TEST_F(UserTest, NoRequestGoesOutWithAnEmptyPasswordInPlaceOfTheStoredOne) {
+    m_store->set("mirvo_password", "stored pw");
+    SettingsManager::writeValue("anna", "mirvo_username");
+    m_store->setAvailable(false);
+    User::resetInstance();
+    User* user = User::savedUser();
+    user->setLoginDelegate(&m_delegate);
+    ASSERT_TRUE(user->passwordUnknown());
+    LogCapture log;
+
+    user->startLogin();
+    auto delegate = std::make_shared<RecordingResponseDelegate>();
+    auto request = UserRequest::create(RequestAction::InboxDownload);
+    request->setResponseDelegate(delegate);
+    RequestManager::sendRequest(request);
+    // The message's own account password could not be read either.
+    auto service = std::make_shared<Service>();
+    service->setSId(12);
+    service->setOptionals("u&p");
+    service->setMaxLength(160);
+    auto account = std::make_shared<Account>();
+    account->setService(service);
+    account->setPasswordUnavailable(true);
+    auto message = Message::create();
+    message->setAccount(account);
+    message->setReceivers({MirvoContact::create("+393331234567")});
+    message->setContent("hello");
+    SendRecorder sender;
+    MessageManager::sendMessage(message, &sender);
+
+    EXPECT_TRUE(m_transport->posts().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !m_delegate.calls.isEmpty() && delegate->reports() > 0 && !sender.calls.isEmpty();
+    }));
+    EXPECT_TRUE(m_transport->posts().isEmpty());
+    EXPECT_EQ(m_delegate.calls.size(), 1);
+    EXPECT_FALSE(m_delegate.calls.contains("loginSuccess"));
+    EXPECT_EQ(delegate->errors, 1);
+    EXPECT_EQ(sender.calls.size(), 1);
+    EXPECT_FALSE(sender.calls.contains("sent"));
+    EXPECT_TRUE(log.contains("Request not sent"));
+
+    // A password typed again is known: the requests go out with it.
+    user->setPassword("typed pw");
+    user->startLogin();
+    ASSERT_EQ(m_transport->posts().size(), 1);
+    EXPECT_EQ(m_transport->last().request->dynamicFields().first().value(),
+              Request::mirvoEncrypt("typed pw"));
 }

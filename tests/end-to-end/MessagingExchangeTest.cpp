@@ -1,7 +1,10 @@
 // One user sends to another through the local service: the sender hears 22, the receiver's
 // push inlet is told, and the receiver's download brings the message. A send held back
 // behind a captcha goes out once the captcha is answered.
+#include <QImage>
 #include <QObject>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
+#include "managers/MirvoPictureManager.h"
 #include "managers/PushManager.h"
 #include "model/MirvoContact.h"
 #include "model/User.h"
@@ -146,6 +150,50 @@ TEST_F(MessagingExchangeTest, AMessageReachesAnotherUserByPushAndDownload) {
     EXPECT_EQ(inbox.messages.first()->content(), QString::fromUtf8("Ciao Bruno, è pronto?"));
     EXPECT_EQ(inbox.messages.first()->sender()->formattedPhoneNumber(), "393331111111");
     EXPECT_TRUE(inbox.lastDownload.has_value());
+}
+
+// A photo-like picture, saved as a JPEG file and read back as the composer reads a picked one:
+// its Base64 PNG text is far larger than a small form body.
+QImage pickedPhoto(const QString& folder) {
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5) % 256, (x * y) % 256));
+        }
+    }
+    QPainter(&photo).drawEllipse(100, 80, 300, 200);
+    const QString path = folder + "/photo.jpg";
+    if (!photo.save(path, "JPEG", 90)) {
+        return QImage();
+    }
+    return MirvoPictureManager::readPickedImage(path, QSize(320, 320));
+}
+
+TEST_F(MessagingExchangeTest, AMessageWithAPictureArrivesWithThePicture) {
+    QTemporaryDir folder;
+    const QImage picture = pickedPhoto(folder.path());
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_GT(MirvoPictureManager::imageToBase64(picture).size(), 64 * 1024);
+
+    signIn("anna");
+    MessagePtr message = messageTo("+393332222222", "guarda");
+    message->setPicture(picture);
+    MessageManager::sendMessage(message, &m_recorder);
+    ASSERT_TRUE(waitFor([&] { return !m_recorder.calls.isEmpty(); }));
+    ASSERT_EQ(m_recorder.calls, QStringList({"sent 22 Standard"}));
+
+    signIn("bruno");
+    MessageManager::downloadInboxMessagesWithDelegate(&m_recorder);
+    ASSERT_TRUE(waitFor([&] { return m_recorder.inbox.has_value(); }));
+    const auto inbox = MirvoInManager::messageListFromResponse(*m_recorder.inbox);
+    ASSERT_EQ(inbox.messages.size(), 1);
+    MessagePtr received = inbox.messages.first();
+    EXPECT_EQ(received->content(), "guarda");
+    received->decodePicture();
+    ASSERT_FALSE(received->picture().isNull());
+    EXPECT_EQ(received->picture().size(), picture.size());
+    EXPECT_EQ(received->picture().convertToFormat(QImage::Format_RGB32),
+              picture.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(MessagingExchangeTest, ASendHeldByACaptchaGoesOutOnceItIsAnswered) {

@@ -57,6 +57,32 @@ TEST(KeychainCredentialStoreTest, KeepsReadsAndRemovesPasswordsInTheSecretServic
     }
 }
 
+TEST(KeychainCredentialStoreTest, ALockedKeyringIsUnavailableNotEmpty) {
+    const bool required = qEnvironmentVariableIsSet("MIRVO_REQUIRE_SECRET_SERVICE");
+    if (!required && !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        GTEST_SKIP() << "no D-Bus session here";
+    }
+    touchedTheBus() = true;
+    // The keyring of the test session is unlocked, and says so.
+    EXPECT_FALSE(KeychainCredentialStore::defaultCollectionLocked());
+
+    int notices = 0;
+    CredentialStore::setUnavailableNotifier([&notices] { ++notices; });
+    CredentialStore::setShared(nullptr);  // a new run for the notice
+    LogCapture log;
+    // A locked keyring whose unlock prompt was dismissed: the service finds no entry.
+    KeychainCredentialStore store(serviceName() + "-locked", 10000, [] { return true; });
+    EXPECT_EQ(store.get("mirvo_password").status, CredentialStore::Status::Unavailable);
+    EXPECT_FALSE(store.available());
+    EXPECT_EQ(store.get("mirvo_password").status, CredentialStore::Status::Unavailable);
+    EXPECT_FALSE(store.set("mirvo_password", "typed"));
+    EXPECT_EQ(store.get("mirvo_password").secret, "typed");
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(log.contains("locked"));
+    CredentialStore::setUnavailableNotifier({});
+    CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+}
+
 TEST(KeychainCredentialStoreTest, WithoutAServiceItSaysSoOnceAndKeepsPasswordsInMemory) {
     if (touchedTheBus()) {
         GTEST_SKIP() << "this process already reached a session bus";

@@ -7,6 +7,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "storage/MigrationManager.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
 
@@ -41,6 +42,7 @@ QString readFixture(const QString& name) {
 }
 
 void noDatabase() {
+    MigrationManager::setFaultHook({});
     SQLite::closeConnection();
     SettingsManager::resetCache();
     QDir documents(Folders::documentsPath());

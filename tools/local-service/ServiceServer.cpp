@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "ActionHandlers.h"
@@ -48,16 +49,39 @@ std::string logText(const std::string& action, const std::vector<FormField>& fie
     }
     return text;
 }
+
+// The whole body; nothing when it could not be read or was over the payload limit.
+std::optional<std::string> wholeBody(const httplib::ContentReader& reader) {
+    std::string body;
+    const bool read = reader([&body](const char* data, size_t length) {
+        body.append(data, length);
+        return true;
+    });
+    return read ? std::optional<std::string>(std::move(body)) : std::nullopt;
+}
 }  // namespace
 
 ServiceServer::ServiceServer(std::unique_ptr<ServiceDatabase> database, std::string key)
     : m_database(std::move(database)), m_key(std::move(key)) {
     m_server.set_payload_max_length(LongestBody);
-    m_server.Post("/b.php", [this](const httplib::Request& request, httplib::Response& response) {
-        handleService(request, response);
+    // Read through a content reader: the library's own body reading refuses form bodies over
+    // 8 KiB whatever the payload limit says, and a picture is far larger than that. The
+    // reader still holds to the payload limit.
+    m_server.Post("/b.php", [this](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        if (const auto body = wholeBody(reader)) {
+            handleService(request, *body, response);
+        } else {
+            response.status = 413;
+        }
     });
-    m_server.Post("/control", [this](const httplib::Request& request, httplib::Response& response) {
-        handleControl(request, response);
+    m_server.Post("/control", [this](const httplib::Request&, httplib::Response& response,
+                                     const httplib::ContentReader& reader) {
+        if (const auto body = wholeBody(reader)) {
+            handleControl(*body, response);
+        } else {
+            response.status = 413;
+        }
     });
 }
 
@@ -72,12 +96,12 @@ bool ServiceServer::serve() {
     return m_server.listen_after_bind();
 }
 
-void ServiceServer::handleService(const httplib::Request& request, httplib::Response& response) {
-    auto fields = FormBody::parse(request.body);
+void ServiceServer::handleService(const httplib::Request& request, const std::string& body,
+                                  httplib::Response& response) {
+    auto fields = FormBody::parse(body);
     if (!fields || !hasFixedFields(*fields)) {
         // The body is not logged: it may hold a password.
-        ServiceLog::line("request: unreadable body of " + std::to_string(request.body.size()) +
-                         " bytes");
+        ServiceLog::line("request: unreadable body of " + std::to_string(body.size()) + " bytes");
         send({ReplyCodes::WrongInput, {}, {}}, false, response);
         return;
     }
@@ -138,8 +162,8 @@ void ServiceServer::send(const ServiceReply& reply, bool cut, httplib::Response&
                                   });
 }
 
-void ServiceServer::handleControl(const httplib::Request& request, httplib::Response& response) {
-    const auto fields = FormBody::parse(request.body);
+void ServiceServer::handleControl(const std::string& body, httplib::Response& response) {
+    const auto fields = FormBody::parse(body);
     ControlEndpoint::Outcome outcome{false, "unreadable control body"};
     if (fields) {
         std::lock_guard lock(m_stateMutex);

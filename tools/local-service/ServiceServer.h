@@ -27,8 +27,9 @@ public:
     ServiceDatabase& database() { return *m_database; }
 
 private:
-    void handleService(const httplib::Request& request, httplib::Response& response);
-    void handleControl(const httplib::Request& request, httplib::Response& response);
+    void handleService(const httplib::Request& request, const std::string& body,
+                       httplib::Response& response);
+    void handleControl(const std::string& body, httplib::Response& response);
     void send(const ServiceReply& reply, bool cut, httplib::Response& response);
 
     httplib::Server m_server;

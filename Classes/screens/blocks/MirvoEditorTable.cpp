@@ -5,6 +5,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/MirvoFonts.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewTag.h"
@@ -70,10 +71,12 @@ MirvoEditorCell* MirvoEditorTable::cellWithTag(int cellTag) {
         return nullptr;
     }
     TableView* table = tableView();
-    for (const IndexPath& path : table->indexPathsForVisibleRows()) {
-        auto* cell = qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath(path));
-        if (cell != nullptr && cell->tag() == cellTag) {
-            return cell;
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+        for (int r = 0; r < table->numberOfRowsInSection(s); ++r) {
+            auto* cell = qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath({s, r}));
+            if (cell != nullptr && cell->tag() == cellTag) {
+                return cell;
+            }
         }
     }
     return nullptr;
@@ -92,6 +95,39 @@ void MirvoEditorTable::deselectCellWithTag(int cellTag, bool animated) {
             }
         }
     }
+}
+
+TextField* MirvoEditorTable::textFieldWithTag(int tag) {
+    if (!isViewLoaded()) {
+        return nullptr;
+    }
+    TableView* table = tableView();
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+        for (int r = 0; r < table->numberOfRowsInSection(s); ++r) {
+            auto* cell = qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath({s, r}));
+            if (cell != nullptr && cell->state().showsTextField &&
+                cell->textfield()->tag() == tag) {
+                return cell->textfield();
+            }
+        }
+    }
+    return nullptr;
+}
+
+Switch* MirvoEditorTable::switchWithTag(int tag) {
+    if (!isViewLoaded()) {
+        return nullptr;
+    }
+    TableView* table = tableView();
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+        for (int r = 0; r < table->numberOfRowsInSection(s); ++r) {
+            auto* cell = qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath({s, r}));
+            if (cell != nullptr && cell->state().showsSwitch && cell->switchItem()->tag() == tag) {
+                return cell->switchItem();
+            }
+        }
+    }
+    return nullptr;
 }
 
 int MirvoEditorTable::numberOfSectionsInTableView(TableView*) {

@@ -10,6 +10,8 @@
 #include "screens/blocks/EditorSelectionDelegate.h"
 
 class MirvoEditorCell;
+class Switch;
+class TextField;
 class TableView;
 
 // A grouped table whose whole content is data: sections of row descriptions, each drawn by a
@@ -47,6 +49,10 @@ public:
     MirvoEditorCell* cellWithTag(int cellTag);
     // Deselects the row whose cell has that tag, as the screens do in cellSelected.
     void deselectCellWithTag(int cellTag, bool animated = true);
+    // The text field or switch of a row on show, found by the tag its row gave it; null when
+    // no row on show has it.
+    TextField* textFieldWithTag(int tag);
+    Switch* switchWithTag(int tag);
     // The row at a place, or null when there is none.
     const EditorRow* rowAt(const IndexPath& path) const;
 

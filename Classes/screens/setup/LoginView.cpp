@@ -16,7 +16,6 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewTag.h"
 #include "screens/blocks/MirvoEditorTable.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
@@ -74,11 +73,11 @@ void LoginView::viewDidLoad() {
 }
 
 TextField* LoginView::usernameField() const {
-    return m_editorTable ? ViewTag::find<TextField>(m_editorTable->view(), kUsernameTag) : nullptr;
+    return m_editorTable ? m_editorTable->textFieldWithTag(kUsernameTag) : nullptr;
 }
 
 TextField* LoginView::passwordField() const {
-    return m_editorTable ? ViewTag::find<TextField>(m_editorTable->view(), kPasswordTag) : nullptr;
+    return m_editorTable ? m_editorTable->textFieldWithTag(kPasswordTag) : nullptr;
 }
 
 bool LoginView::isBusy() const {
@@ -246,8 +245,7 @@ void LoginView::didRotateFromInterfaceOrientation(int) {
     QList<EditorSection> sections = m_editorTable->sections();
     for (EditorSection& section : sections) {
         for (EditorRow& row : section.list) {
-            if (TextField* field =
-                    ViewTag::find<TextField>(m_editorTable->view(), row.textFieldTag())) {
+            if (TextField* field = m_editorTable->textFieldWithTag(row.textFieldTag())) {
                 row.value = field->text();
             }
         }

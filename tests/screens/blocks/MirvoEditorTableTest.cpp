@@ -153,6 +153,7 @@ TEST_F(EditorTableTest, AReusedSwitchTellsEachChangeOnceAndOnlyToItsRow) {
         show({push});
     }
     Switch* item = cell(0)->switchItem();
+    EXPECT_EQ(table->switchWithTag(1001), item);
     EXPECT_TRUE(item->isOn());
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(before.switches, QList<int>{1001});
@@ -241,6 +242,8 @@ TEST_F(EditorTableTest, SelectionFocusesTextRowsAndReachesOnlyADelegate) {
     table->deselectCellWithTag(0);
     EXPECT_FALSE(cell(2)->isSelected());
     EXPECT_EQ(table->cellWithTag(302), cell(1));
+    EXPECT_EQ(table->textFieldWithTag(201), cell(0)->textfield());
+    EXPECT_EQ(table->textFieldWithTag(202), nullptr);
 }
 
 TEST_F(EditorTableTest, OnlyNamedSectionsHaveAHeader) {

@@ -10,6 +10,7 @@
 #include "platform/PushService.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
@@ -174,6 +175,14 @@ TEST_F(LoginViewTest, ARefusedLoginPutsTheSavedUserBackAndKeepsTheInboxMarker) {
         touchLogin();
         ASSERT_TRUE(login->isBusy());
         EXPECT_EQ(login->loginBTN()->text(), qtTrId("Cancel"));
+        EXPECT_EQ(navigation->navigationBar()->findChild<ActivityIndicator*>("loading"),
+                  login->loading());
+        if (c.reply == "r=35") {
+            if (QWidget* focused = QApplication::focusWidget()) {
+                focused->clearFocus();
+            }
+            EXPECT_FALSE(TestSupport::saveScreenshot(&window, "login-view-busy").isEmpty());
+        }
         EXPECT_TRUE(transport->body().contains("e=bruno")) << transport->body().toStdString();
         if (c.reply.isEmpty()) {
             transport->fail();
@@ -199,6 +208,7 @@ TEST_F(LoginViewTest, ASuccessSavesTheLoginAndResetsTheMarkerOnlyForAnotherName)
         const char* name;
         const char* marker;
     } cases[] = {{"anna", "77"}, {"bruno", "0"}};
+    LogCapture log;
     for (const auto& c : cases) {
         SettingsManager::writeValue("77", SettingsKeys::LastMirvoInDownload);
         type(c.name, "new-pw");
@@ -214,6 +224,9 @@ TEST_F(LoginViewTest, ASuccessSavesTheLoginAndResetsTheMarkerOnlyForAnotherName)
         EXPECT_TRUE(setting(SettingsKeys::MirvoPassword).isNull());
     }
     EXPECT_EQ(push.registrations, 2);
+    // The requests were logged, their password never.
+    EXPECT_TRUE(log.lines().join('\n').contains("e=bruno"));
+    EXPECT_FALSE(log.lines().join('\n').contains("new-pw"));
 }
 
 TEST_F(LoginViewTest, ACancelledLoginStillSavesItsSuccessAfterTheScreenHasGone) {
