@@ -62,6 +62,7 @@ protected:
         TestSupport::settle();
         AlertPresenter::setCurrent(nullptr);
         CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+        CredentialStore::setUnavailableNotifier({});
         SpecialNumbersManager::reset();
         Animator::setInstant(false);
     }
@@ -128,6 +129,23 @@ TEST_F(SocialServicePagesTest, TheEditorStoresALoginAndClearsAnIncompleteOne) {
     EXPECT_EQ(stored(kTwitter)->active(), 0);
     EXPECT_TRUE(store->get(CredentialStore::socialKey(kTwitter)).secret.isEmpty());
     EXPECT_TRUE(presenter.shown().isEmpty());
+}
+
+TEST_F(SocialServicePagesTest, ALoginWhosePasswordCannotBeReadIsLeftAlone) {
+    const SocialServicePtr twitter = stored(kTwitter);
+    twitter->setUsername("anna");
+    twitter->setPassword("tw-pw");
+    twitter->setActive(1);
+    ASSERT_GE(AccountManager::saveSocialService(twitter), 0);
+    CredentialStore::setUnavailableNotifier([] {});
+    store->setAvailable(false);
+    SocialServiceEditor* editor = openEditor(kTwitter, false);
+    EXPECT_TRUE(editor->passwordField()->text().isEmpty());
+    back();
+    store->setAvailable(true);
+    EXPECT_EQ(stored(kTwitter)->username(), "anna");
+    EXPECT_EQ(stored(kTwitter)->password(), "tw-pw");
+    EXPECT_EQ(stored(kTwitter)->active(), 1);
 }
 
 TEST_F(SocialServicePagesTest, ANetworkWithoutLoginIsNeverSwitchedOffByItsEditor) {
