@@ -10,9 +10,11 @@
 
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "storage/StatementCache.h"
 
 namespace {
 sqlite3* g_db = nullptr;
+quint64 g_generation = 0;
 int g_transactionDepth = 0;
 std::vector<std::function<void()>> g_afterCommit;
 const char* const kDatabaseName = "imirvo.sqlite";
@@ -173,10 +175,12 @@ sqlite3* SQLite::connection(bool logFailure) {
 }
 
 void SQLite::closeConnection() {
+    StatementCache::clear();
     if (g_db) {
         sqlite3_close_v2(g_db);
         g_db = nullptr;
     }
+    ++g_generation;
     g_transactionDepth = 0;
     g_afterCommit.clear();
 }
@@ -186,9 +190,9 @@ int SQLite::writeQuery(const QString& statement, const Values& values) {
     if (!db) {
         return OpenError;
     }
-    sqlite3_stmt* compiled = nullptr;
-    const QByteArray sql = statement.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &compiled, nullptr) != SQLITE_OK) {
+    bool owned = false;
+    sqlite3_stmt* compiled = StatementCache::acquire(db, statement.toUtf8(), owned);
+    if (!compiled) {
         Log::line("Prepare Error");
         Log::line(engineMessage(db));
         return PrepareError;
@@ -208,19 +212,46 @@ int SQLite::writeQuery(const QString& statement, const Values& values) {
             result = StepError;
         }
     }
-    sqlite3_reset(compiled);
-    sqlite3_finalize(compiled);
+    StatementCache::release(compiled, owned);
     return result;
 }
 
 int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values) {
+    return each(statement, values, [&rows](const RowReader& reader) {
+        rows.append(reader.row());
+        return true;
+    });
+}
+
+QString SQLite::RowReader::text(int column) const {
+    auto* compiled = static_cast<sqlite3_stmt*>(m_statement);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(compiled, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(compiled, column)) : QString("");
+}
+
+qint64 SQLite::RowReader::integer(int column) const {
+    return sqlite3_column_int64(static_cast<sqlite3_stmt*>(m_statement), column);
+}
+
+SQLite::Row SQLite::RowReader::row() const {
+    auto* compiled = static_cast<sqlite3_stmt*>(m_statement);
+    Row row;
+    const int columns = sqlite3_column_count(compiled);
+    for (int c = 0; c < columns; ++c) {
+        row.insert(QString::fromUtf8(sqlite3_column_name(compiled, c)), text(c));
+    }
+    return row;
+}
+
+int SQLite::each(const QString& statement, const Values& values,
+                 const std::function<bool(const RowReader&)>& onRow) {
     sqlite3* db = connection(true);
     if (!db) {
         return OpenError;
     }
-    sqlite3_stmt* compiled = nullptr;
-    const QByteArray sql = statement.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &compiled, nullptr) != SQLITE_OK) {
+    bool owned = false;
+    sqlite3_stmt* compiled = StatementCache::acquire(db, statement.toUtf8(), owned);
+    if (!compiled) {
         Log::line(engineMessage(db));
         return PrepareError;
     }
@@ -229,19 +260,13 @@ int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values
         Log::line(engineMessage(db));
         result = StepError;
     } else {
-        const int columns = sqlite3_column_count(compiled);
+        const RowReader reader(compiled);
         for (;;) {
             const int rc = sqlite3_step(compiled);
             if (rc == SQLITE_ROW) {
-                Row row;
-                for (int c = 0; c < columns; ++c) {
-                    const auto* text =
-                        reinterpret_cast<const char*>(sqlite3_column_text(compiled, c));
-                    const int bytes = sqlite3_column_bytes(compiled, c);
-                    row.insert(QString::fromUtf8(sqlite3_column_name(compiled, c)),
-                               text ? QString::fromUtf8(text, bytes) : QString(""));
+                if (!onRow(reader)) {
+                    break;
                 }
-                rows.append(row);
             } else if (rc == SQLITE_DONE) {
                 break;
             } else {
@@ -251,9 +276,12 @@ int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values
             }
         }
     }
-    sqlite3_reset(compiled);
-    sqlite3_finalize(compiled);
+    StatementCache::release(compiled, owned);
     return result;
+}
+
+quint64 SQLite::generation() {
+    return g_generation;
 }
 
 SQLite::Rows SQLite::read(const QString& statement, const Values& values) {

@@ -40,6 +40,26 @@ public:
     // readQuery into a new list; a failure gives the rows read before it (often none).
     static Rows read(const QString& statement, const Values& values = {});
 
+    // One result row while it is read; valid only inside the call that gives it.
+    class RowReader {
+    public:
+        explicit RowReader(void* statement) : m_statement(statement) {}
+        QString text(int column) const;  // NULL as ""
+        qint64 integer(int column) const;
+        Row row() const;
+
+    private:
+        void* m_statement;
+    };
+    // Reads the rows one by one, as long as onRow gives true: a caller that needs only the
+    // first rows of an ordered result stops there. Results as readQuery's.
+    static int each(const QString& statement, const Values& values,
+                    const std::function<bool(const RowReader&)>& onRow);
+
+    // Changes whenever the connection closes (around file moves and replacements): lookups
+    // read from the file keep it to know they must be read again.
+    static quint64 generation();
+
     // Doubles every single quote. Kept as a helper; statements bind their values instead.
     static QString escapeString(const QString& text);
 

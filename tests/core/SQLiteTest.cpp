@@ -6,6 +6,7 @@
 
 #include "platform/Folders.h"
 #include "storage/SQLite.h"
+#include "storage/StatementCache.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -235,4 +236,57 @@ TEST_F(SQLiteTest, ReadsKeepTheirOrderAndAliases) {
 TEST(SQLiteHelpers, EscapeStringDoublesQuotes) {
     EXPECT_EQ(SQLite::escapeString("l'a''b"), "l''a''''b");
     EXPECT_EQ(SQLite::escapeString("plain"), "plain");
+}
+
+TEST_F(SQLiteTest, ARepeatedStatementIsCompiledOnceAndRunsWithItsNewValues) {
+    const QString insert = "INSERT INTO settings VALUES (?1, ?2)";
+    settingValue("k0");
+    const int before = StatementCache::size();
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_GT(SQLite::writeQuery(insert, {QString("k%1").arg(i), QString("v%1").arg(i)}), 0);
+    }
+    EXPECT_EQ(settingValue("k7"), "v7");
+    EXPECT_EQ(settingValue("k49"), "v49");
+    EXPECT_EQ(StatementCache::size(), before + 1);
+    // Values of an earlier run are not left bound: a run with fewer values binds NULL.
+    ASSERT_GT(SQLite::writeQuery(insert, {"only-name"}), 0);
+    EXPECT_EQ(SQLite::read("SELECT count(*) AS n FROM settings WHERE name = 'only-name' AND "
+                           "value IS NULL")
+                  .first()
+                  .value("n"),
+              "1");
+    // A failed run leaves the kept statement usable.
+    EXPECT_EQ(SQLite::writeQuery(insert, {"k7", "again"}), SQLite::StepError);
+    ASSERT_GT(SQLite::writeQuery(insert, {"k50", "v50"}), 0);
+    EXPECT_EQ(settingValue("k50"), "v50");
+}
+
+TEST_F(SQLiteTest, TheSameStatementRunsNestedInsideItsOwnRows) {
+    for (int i = 0; i < 3; ++i) {
+        SQLite::writeQuery("INSERT INTO settings VALUES (?1, ?2)", {QString("n%1").arg(i), "x"});
+    }
+    const QString statement = "SELECT name FROM settings WHERE name LIKE ?1 ORDER BY name";
+    QStringList seen;
+    SQLite::each(statement, {"n%"}, [&](const SQLite::RowReader& outer) {
+        // The same text while the outer rows are still being read.
+        const SQLite::Rows inner = SQLite::read(statement, {outer.text(0)});
+        seen.append(outer.text(0) + "=" + QString::number(inner.size()));
+        return true;
+    });
+    EXPECT_EQ(seen, QStringList({"n0=1", "n1=1", "n2=1"}));
+    // Stopping early leaves the statement ready for the next run.
+    int rows = 0;
+    SQLite::each(statement, {"n%"}, [&](const SQLite::RowReader&) { return ++rows < 2; });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(SQLite::read(statement, {"n%"}).size(), 3);
+}
+
+TEST_F(SQLiteTest, ClosingTheConnectionDropsTheKeptStatements) {
+    SQLite::read("SELECT value FROM settings WHERE name = ?1", {"x"});
+    EXPECT_GT(StatementCache::size(), 0);
+    const quint64 generation = SQLite::generation();
+    SQLite::closeConnection();
+    EXPECT_EQ(StatementCache::size(), 0);
+    EXPECT_NE(SQLite::generation(), generation);
+    EXPECT_TRUE(SQLite::read("SELECT value FROM settings WHERE name = ?1", {"x"}).isEmpty());
 }
