@@ -113,7 +113,7 @@ void BM_RawConversationListQuery(benchmark::State& state) {
     sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, MessageQueries::ConversationList, -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, MessageQueries::ConversationWalk, -1, &statement, nullptr);
         int rows = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));

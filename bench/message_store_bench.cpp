@@ -113,7 +113,7 @@ void BM_ConversationList(benchmark::State& state) {
 
 void BM_RawConversationList(benchmark::State& state) {
     for (auto _ : state) {
-        rawRead(MessageQueries::ConversationList);
+        rawRead(MessageQueries::ConversationWalk);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -35,8 +36,18 @@ public:
     static QList<MessagePtr> messageListForUser(const ContactPtr& contact, int offset, int count);
     // The conversation's own draft; never the composer's default draft.
     static MessagePtr draftForUser(const ContactPtr& contact);
-    // One contact per conversation, the newest conversation first.
+    // One contact per conversation, the newest conversation first. Each is named by the
+    // screen name of its newest message that has one, else by the address book.
     static QList<MirvoContactPtr> allContactList();
+    // Where a reading of the conversation list stands: the next call goes on from there.
+    struct ConversationCursor {
+        QString date;        // the newest date still to read; null at the start
+        QSet<QString> seen;  // the numbers listed so far
+        bool done = false;   // every conversation has been listed
+    };
+    // The next count conversations of the list (fewer at its end), reading only as many
+    // messages as they need.
+    static QList<MirvoContactPtr> contactList(int count, ConversationCursor& cursor);
     static QList<MirvoContactPtr> contactsForMessage(int messageId);
     // Null when the message has no picture.
     static QString base64PictureForMessage(int messageId);
