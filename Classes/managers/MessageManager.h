@@ -48,6 +48,8 @@ public:
     // The next count conversations of the list (fewer at its end), reading only as many
     // messages as they need.
     static QList<MirvoContactPtr> contactList(int count, ConversationCursor& cursor);
+    // The contact of one conversation, named as the list names it.
+    static MirvoContactPtr conversationContact(const QString& number);
     static QList<MirvoContactPtr> contactsForMessage(int messageId);
     // Null when the message has no picture.
     static QString base64PictureForMessage(int messageId);
@@ -109,6 +111,8 @@ public:
 
 private:
     static MessagePtr messageFromRow(const QHash<QString, QString>& row);
+    // newestName: the name on the conversation's newest message, empty when it has none.
+    static MirvoContactPtr namedContact(const QString& number, const QString& newestName);
     static int deleteMessages(const QList<int>& messageIds);
     // The messages of a conversation, of one type only when given.
     static QList<int> messageIdsForUser(const QString& number,

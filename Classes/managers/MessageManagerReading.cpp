@@ -195,24 +195,31 @@ QList<MirvoContactPtr> MessageManager::contactList(int count, ConversationCursor
     }
     const ContactManager::LookupBatch lookups;
     for (const Found& entry : found) {
-        auto contact = MirvoContact::create("+" + entry.number);
-        QString name = entry.name;
-        if (name.isEmpty()) {
-            // The newest message has no name: the newest one that has.
-            const SQLite::Rows named =
-                SQLite::read(MessageQueries::ConversationScreenName, {entry.number});
-            if (!named.isEmpty()) {
-                name = named.first().value("screen_name");
-            }
-        }
-        if (name.isEmpty()) {
-            name =
-                ContactManager::contactNameInAddressBookWithNumber(contact->formattedPhoneNumber());
-        }
-        contact->setScreenName(name.isNull() ? QString("") : name);
-        list.append(contact);
+        list.append(namedContact(entry.number, entry.name));
     }
     return list;
+}
+
+MirvoContactPtr MessageManager::conversationContact(const QString& number) {
+    const ContactManager::LookupBatch lookups;
+    return namedContact(number, QString());
+}
+
+MirvoContactPtr MessageManager::namedContact(const QString& number, const QString& newestName) {
+    auto contact = MirvoContact::create("+" + number);
+    QString name = newestName;
+    if (name.isEmpty()) {
+        // The newest message has no name: the newest one that has.
+        const SQLite::Rows named = SQLite::read(MessageQueries::ConversationScreenName, {number});
+        if (!named.isEmpty()) {
+            name = named.first().value("screen_name");
+        }
+    }
+    if (name.isEmpty()) {
+        name = ContactManager::contactNameInAddressBookWithNumber(contact->formattedPhoneNumber());
+    }
+    contact->setScreenName(name.isNull() ? QString("") : name);
+    return contact;
 }
 
 QList<MirvoContactPtr> MessageManager::contactsForMessage(int messageId) {

@@ -65,11 +65,15 @@ void UserConversationList::viewWillAppear(bool animated) {
 
 void UserConversationList::fillList() {
     if (!m_filled) {
-        QList<ContactPtr> contacts;
-        for (const MirvoContactPtr& contact : MessageManager::allContactList()) {
-            contacts.append(contact);
-        }
-        m_window.setContacts(contacts);
+        // Only the conversations the shown rows need are read; more as the user asks.
+        auto cursor = std::make_shared<MessageManager::ConversationCursor>();
+        m_window.setSource([cursor](int count) {
+            QList<ContactPtr> contacts;
+            for (const MirvoContactPtr& contact : MessageManager::contactList(count, *cursor)) {
+                contacts.append(contact);
+            }
+            return contacts;
+        });
         m_filled = true;
         loadConversationCells();
     }
@@ -169,7 +173,14 @@ void UserConversationList::updateConversationCell(const MessagePtr& message, int
         contact->setScreenName(
             ContactManager::contactNameInAddressBookWithNumber(contact->formattedPhoneNumber()));
     }
-    // A listed conversation moves to the front wherever it stood; only a new one is added.
+    // A listed conversation moves to the front wherever it stood; only a new one is added. One
+    // not read yet is new when the store has no other message of it.
+    const QString number = contact->formattedPhoneNumber();
+    if (m_window.indexOf(number) < 0 && !m_window.isComplete() &&
+        MessageManager::messageCountForUser(number) > (message->msgId() != 0 ? 1 : 0)) {
+        m_window.bringToFront(MessageManager::conversationContact(number), true);
+        return;
+    }
     m_window.bringToFront(contact);
 }
 

@@ -181,7 +181,9 @@ TEST_F(MainScreenTest, ADownloadBringsTheListBackStoresAndMovesTheConversations)
     ASSERT_EQ(shown.size(), 21);
     EXPECT_EQ(shown.at(0)->formattedPhoneNumber(), "393337777777");
     EXPECT_EQ(shown.at(1)->formattedPhoneNumber(), ConversationSeed::number(22));
-    EXPECT_EQ(main->mList()->conversations().totalCount(), 26);
+    // The rest of the 26 is read only when asked for.
+    EXPECT_TRUE(main->mList()->conversations().hasMore());
+    EXPECT_LT(main->mList()->conversations().totalCount(), 26);
 
     // The refresh asked meanwhile, with the new marker.
     ASSERT_EQ(downloads(), 2);
