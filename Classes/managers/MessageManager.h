@@ -28,6 +28,10 @@ public:
     static int saveMessage(const MessagePtr& message, int type);
     // Stores the composer's default draft (DraftHolder) as the draft row DefaultDraftId.
     static void saveDraft();
+    // Stores new received messages (ids 0) as saveMessage would, all or none, with what can
+    // be done once for all of them done once: the next ids, the clearing of rows left at
+    // those ids. False when a statement fails; the messages then keep id 0.
+    static bool saveReceivedMessages(const QList<MessagePtr>& messages);
 
     static MessagePtr messageWithId(int messageId);
     static MessagePtr lastMessageForUser(const QString& number);

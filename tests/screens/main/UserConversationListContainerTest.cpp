@@ -233,6 +233,30 @@ TEST_F(MainScreenTest, AnEmptyReplyAndAFailure) {
     }
 }
 
+TEST_F(MainScreenTest, AnInboxThatCannotBeStoredIsToldAndLeavesTheMarkers) {
+    show();
+    SettingsManager::writeValue("12", SettingsKeys::LastMirvoInDownload);
+    // The store refuses every new message, as a full disk would.
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.messages "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    main->refreshMirvoIn();
+    transport->answer(inboxReply({"393337777777"}));
+    settle();
+    EXPECT_FALSE(main->isLoading());
+    ASSERT_EQ(presenter.shown().size(), 1);
+    EXPECT_EQ(presenter.shown().first().message, qtTrId("InboxNotStored"));
+    EXPECT_NE(qtTrId("InboxNotStored"), "InboxNotStored");
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload), "12");
+    SQLite::closeConnection();
+    SettingsManager::resetCache();
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload), "12");
+    EXPECT_TRUE(MessageManager::allContactList().isEmpty());
+    while (presenter.answer(0)) {
+    }
+}
+
 TEST_F(MainScreenTest, TheUpdateQuestionComesBeforeTheRatingQuestion) {
     // Received and sent messages make the rating question due.
     ConversationSeed::seed(2, 2, QDateTime::currentDateTimeUtc());
