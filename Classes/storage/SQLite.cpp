@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
 #include "storage/StatementCache.h"
@@ -70,8 +71,44 @@ bool execute(sqlite3* db, const char* sql) {
     return true;
 }
 
-// A file that is there but is no sound database is never silently replaced.
-QString checkExistingFile(const QString& path) {
+// Beside the file: one that stands while a run uses it (still there at a start: the last run
+// did not end cleanly), and one with the time of the last whole-file check.
+QString runningMarkerPath() {
+    return SQLite::databasePath() + ".open";
+}
+
+QString checkedMarkerPath() {
+    return SQLite::databasePath() + ".checked";
+}
+
+// The whole-file check reads every page: it runs after a run that did not end cleanly, and
+// otherwise at most once a day.
+bool wholeCheckDue() {
+    if (QFileInfo::exists(runningMarkerPath())) {
+        return true;
+    }
+    QFile checked(checkedMarkerPath());
+    if (!checked.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    const QDateTime last =
+        QDateTime::fromString(QString::fromLatin1(checked.readAll()).trimmed(), Qt::ISODate);
+    const QDateTime now = Clock::now();
+    // A clock set back counts as due.
+    return !last.isValid() || last > now || last.secsTo(now) >= 24 * 60 * 60;
+}
+
+void writeMarker(const QString& path, const QByteArray& content) {
+    QFile marker(path);
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        marker.write(content);
+    }
+}
+
+// A file that is there but is no sound database is never silently replaced. Without the
+// whole check the file is still opened and its schema read, which a file that is no database
+// fails.
+QString checkExistingFile(const QString& path, bool whole) {
     sqlite3* db = nullptr;
     const QByteArray file = QFile::encodeName(path);
     QString problem;
@@ -79,10 +116,15 @@ QString checkExistingFile(const QString& path) {
         problem = engineMessage(db);
     } else {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+        const char* check = whole ? "PRAGMA quick_check" : "SELECT 'ok' FROM sqlite_master LIMIT 1";
+        const int rc = sqlite3_prepare_v2(db, check, -1, &statement, nullptr);
+        if (rc != SQLITE_OK) {
             problem = engineMessage(db);
-        } else if (sqlite3_step(statement) != SQLITE_ROW) {
-            problem = engineMessage(db);
+        } else if (const int step = sqlite3_step(statement); step != SQLITE_ROW) {
+            // An empty schema is a database too, only not ours; the whole check reads it.
+            if (step != SQLITE_DONE || whole) {
+                problem = engineMessage(db);
+            }
         } else {
             const QString verdict =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -109,8 +151,15 @@ SQLite::InitResult SQLite::initDatabase() {
     InitResult result;
     const QString path = databasePath();
     if (QFileInfo::exists(path)) {
-        const QString problem = checkExistingFile(path);
-        if (!problem.isEmpty()) {
+        const bool whole = wholeCheckDue();
+        const QString problem = checkExistingFile(path, whole);
+        if (problem.isEmpty()) {
+            if (whole) {
+                writeMarker(checkedMarkerPath(),
+                            Clock::now().toUTC().toString(Qt::ISODate).toLatin1());
+            }
+            writeMarker(runningMarkerPath(), QByteArray());
+        } else {
             Log::line(QString("The database %1 cannot be used: %2").arg(path, problem));
             result.ok = false;
             result.message = QString(
@@ -133,6 +182,10 @@ SQLite::InitResult SQLite::initDatabase() {
         result.ok = false;
         result.message = QString("Errore fatale, impossibile trovare il DB '%1'.").arg(error);
         Log::line(result.message);
+    } else {
+        // The shipped file is sound as it comes.
+        writeMarker(checkedMarkerPath(), Clock::now().toUTC().toString(Qt::ISODate).toLatin1());
+        writeMarker(runningMarkerPath(), QByteArray());
     }
     return result;
 }
@@ -170,8 +223,16 @@ sqlite3* SQLite::connection(bool logFailure) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
+    // A store of 100,000 messages keeps the pages of its lists and indexes in memory (16 MB
+    // at most; the default is 2 MB).
+    execute(db, "PRAGMA cache_size = -16384");
     g_db = db;
     return g_db;
+}
+
+void SQLite::endCleanly() {
+    closeConnection();
+    QFile::remove(runningMarkerPath());
 }
 
 void SQLite::closeConnection() {

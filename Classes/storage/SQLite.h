@@ -30,8 +30,12 @@ public:
     };
 
     // Copies the shipped file into the documents folder when none is there, and refuses to go
-    // on with a file there that is not a sound SQLite database.
+    // on with a file there that is not a sound SQLite database. The whole file is checked when
+    // the last run did not end with endCleanly(), or its last check is a day old; otherwise
+    // it is only opened and its schema read.
     static InitResult initDatabase();
+    // The run ends: the connection closes and the next start knows the end was clean.
+    static void endCleanly();
     static QString databasePath();
     static QString shippedDatabasePath();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "storage/SQLite.h"
 #include "storage/StatementCache.h"
@@ -289,4 +290,67 @@ TEST_F(SQLiteTest, ClosingTheConnectionDropsTheKeptStatements) {
     EXPECT_EQ(StatementCache::size(), 0);
     EXPECT_NE(SQLite::generation(), generation);
     EXPECT_TRUE(SQLite::read("SELECT value FROM settings WHERE name = ?1", {"x"}).isEmpty());
+}
+
+TEST(SQLiteStart, TheWholeFileIsCheckedAfterAnUncleanEndOrADayAfterTheLastCheck) {
+    struct Case {
+        const char* what;
+        bool endedCleanly;
+        qint64 hoursSinceCheck;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"clean end, checked an hour ago", true, 1, false},
+        {"clean end, checked a day ago", true, 25, true},
+        {"no clean end", false, 1, true},
+        {"clean end, the clock set back", true, -5, true},
+    };
+    const QDateTime checked(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    for (const Case& c : cases) {
+        TestSupport::noDatabase();
+        Clock::setSource([&] { return checked; });
+        ASSERT_TRUE(SQLite::initDatabase().ok) << c.what;
+        // Enough rows for pages beyond the schema's, then one of them damaged on disk.
+        SQLite::transaction([] {
+            for (int i = 0; i < 400; ++i) {
+                SQLite::writeQuery("INSERT INTO messages (content) VALUES (?1)",
+                                   {QString(200, QChar('x'))});
+            }
+            return true;
+        });
+        if (c.endedCleanly) {
+            SQLite::endCleanly();
+        } else {
+            SQLite::closeConnection();
+        }
+        QFile file(SQLite::databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << c.what;
+        const qint64 pages = file.size() / 4096;
+        ASSERT_GT(pages, 8) << c.what;
+        file.seek((pages - 2) * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+        file.close();
+
+        Clock::setSource([&] { return checked.addSecs(c.hoursSinceCheck * 3600); });
+        LogCapture log;
+        const SQLite::InitResult result = SQLite::initDatabase();
+        Clock::setSource({});
+        EXPECT_EQ(!result.ok, c.refused) << c.what << " " << result.message.toStdString();
+        // A refused file is never replaced.
+        EXPECT_TRUE(QFileInfo::exists(SQLite::databasePath())) << c.what;
+        SQLite::closeConnection();
+    }
+}
+
+TEST(SQLiteStart, AFileThatIsNoDatabaseStopsTheStartAlsoWithoutTheWholeCheck) {
+    TestSupport::noDatabase();
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    SQLite::endCleanly();
+    QFile junk(SQLite::databasePath());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write(QByteArray(8192, 'x'));
+    junk.close();
+    LogCapture log;
+    EXPECT_FALSE(SQLite::initDatabase().ok);
+    EXPECT_EQ(junk.size(), 8192);
 }
