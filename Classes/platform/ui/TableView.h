@@ -93,6 +93,7 @@ private:
     void layoutRows();
     // Cells for the rows on screen, the others handed back.
     void updateVisibleCells();
+    void showCell(const IndexPath& path, const QRect& frame);
     TableViewCell* makeCell(const IndexPath& path);
     void recycle(TableViewCell* cell);
     QWidget* makeTitleView(const QString& title, bool header);

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "platform/ui/Label.h"
 #include "platform/ui/StyledView.h"
 
@@ -26,8 +28,14 @@ void TableView::recycle(TableViewCell* cell) {
 }
 
 void TableView::clearShown() {
-    for (TableViewCell* cell : std::as_const(m_cells)) {
-        recycle(cell);
+    // Handed back from the last row up: the next dequeues, first row first, give each row the
+    // cell it had, so a reload of the same rows does not shuffle them.
+    QList<IndexPath> paths = m_cells.keys();
+    std::sort(paths.begin(), paths.end(), [](const IndexPath& a, const IndexPath& b) {
+        return a.section != b.section ? a.section > b.section : a.row > b.row;
+    });
+    for (const IndexPath& path : paths) {
+        recycle(m_cells.value(path));
     }
     m_cells.clear();
     m_rects.clear();
@@ -171,23 +179,29 @@ void TableView::updateVisibleCells() {
         }
     }
     const int inset = m_style == StyleGrouped ? kGroupedInset : 0;
-    for (auto it = m_rects.constBegin(); it != m_rects.constEnd(); ++it) {
-        const IndexPath& path = it.key();
-        if (!it.value().intersects(shown)) {
-            continue;
-        }
-        TableViewCell* cell = m_cells.value(path);
-        if (cell == nullptr) {
-            cell = makeCell(path);
-            if (cell == nullptr) {
-                continue;
+    for (int s = 0; s < m_rowCounts.size(); ++s) {
+        for (int r = 0; r < m_rowCounts.at(s); ++r) {
+            const IndexPath path{s, r};
+            const QRect rect = m_rects.value(path);
+            if (rect.intersects(shown)) {
+                showCell(path, rect.adjusted(inset > 0 ? 1 : 0, 0, inset > 0 ? -1 : 0, 0));
             }
-            m_cells.insert(path, cell);
         }
-        cell->setGeometry(it.value().adjusted(inset > 0 ? 1 : 0, 0, inset > 0 ? -1 : 0, 0));
-        cell->show();
-        cell->raise();
     }
+}
+
+void TableView::showCell(const IndexPath& path, const QRect& frame) {
+    TableViewCell* cell = m_cells.value(path);
+    if (cell == nullptr) {
+        cell = makeCell(path);
+        if (cell == nullptr) {
+            return;
+        }
+        m_cells.insert(path, cell);
+    }
+    cell->setGeometry(frame);
+    cell->show();
+    cell->raise();
 }
 
 void TableView::layoutRows() {
