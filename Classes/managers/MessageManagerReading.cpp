@@ -19,7 +19,33 @@ namespace {
 constexpr char kJoined[] =
     "FROM messages m JOIN contacts c ON c.message_id = m.id WHERE " MIRVO_VISIBLE_ACCOUNT;
 
-int countOf(const QString& statement, const SQLite::Values& values = {}) {
+// The last conversation counted, kept while the file does not change: the conversation screen
+// counts, then reads its window, which needs the same count.
+struct KeptCount {
+    QString number;
+    qint64 stamp = -1;
+    int count = -1;
+};
+
+KeptCount& keptCount() {
+    static KeptCount kept;
+    return kept;
+}
+
+int countOf(const QString& statement, const SQLite::Values& values = {});
+
+int conversationCount(const QString& number) {
+    KeptCount& kept = keptCount();
+    const qint64 stamp = SQLite::changeStamp();
+    if (stamp >= 0 && kept.stamp == stamp && kept.number == number) {
+        return kept.count;
+    }
+    const int count = countOf(MessageQueries::ConversationCount, {number});
+    kept = count >= 0 ? KeptCount{number, stamp, count} : KeptCount{};
+    return count;
+}
+
+int countOf(const QString& statement, const SQLite::Values& values) {
     SQLite::Rows rows;
     if (SQLite::readQuery(statement, rows, values) < 0 || rows.isEmpty()) {
         return -1;
@@ -92,7 +118,7 @@ QList<MessagePtr> MessageManager::messageListForUser(const ContactPtr& contact, 
     int skip = offset;
     int take = count;
     if (count >= 0 && offset > 0) {
-        const int total = countOf(MessageQueries::ConversationCount, {number});
+        const int total = conversationCount(number);
         if (total >= 0 && offset >= total / 2) {
             fromNewest = true;
             const int end = qMin(total, offset + count);
@@ -260,7 +286,7 @@ int MessageManager::unreadMessagesForUser(const QString& number) {
 }
 
 int MessageManager::messageCountForUser(const QString& number) {
-    return countOf(MessageQueries::ConversationCount, {number});
+    return conversationCount(number);
 }
 
 bool MessageManager::askForRating() {

@@ -150,10 +150,15 @@ bool MirvoInManager::markSenderAsMember(const ContactPtr& contact) {
 }
 
 bool MirvoInManager::saveInbox(const Inbox& inbox) {
-    const auto storeMarker = [](const char* key, const std::optional<QString>& value) {
-        return !value || SQLite::writeQuery("REPLACE INTO settings (name, value) VALUES (?1, ?2)",
-                                            {QString(key), *value}) >= 0;
-    };
+    // The markers go with the messages; the settings cache learns them once they are in the
+    // file, without writing them a second time.
+    QList<std::pair<QString, QString>> markers;
+    if (inbox.lastDownload) {
+        markers.append({SettingsKeys::LastMirvoInDownload, *inbox.lastDownload});
+    }
+    if (inbox.lastTwitterId) {
+        markers.append({SettingsKeys::LastTwitterId, *inbox.lastTwitterId});
+    }
     QList<int> ids;
     for (const MessagePtr& message : inbox.messages) {
         ids.append(message->msgId());
@@ -185,8 +190,7 @@ bool MirvoInManager::saveInbox(const Inbox& inbox) {
             }
             marked.insert(number);
         }
-        return storeMarker(SettingsKeys::LastMirvoInDownload, inbox.lastDownload) &&
-               storeMarker(SettingsKeys::LastTwitterId, inbox.lastTwitterId);
+        return markers.isEmpty() || SettingsManager::writeValues(markers);
     });
     if (!stored) {
         // Rolled back: the messages are as unsaved as before, for the next attempt, and what
@@ -195,14 +199,6 @@ bool MirvoInManager::saveInbox(const Inbox& inbox) {
             inbox.messages.at(i)->setMsgId(ids.at(i));
         }
         ContactManager::forgetBatchedCacheRows();
-    } else {
-        // The settings cache learns the markers only once they are in the file.
-        if (inbox.lastDownload) {
-            SettingsManager::writeValue(*inbox.lastDownload, SettingsKeys::LastMirvoInDownload);
-        }
-        if (inbox.lastTwitterId) {
-            SettingsManager::writeValue(*inbox.lastTwitterId, SettingsKeys::LastTwitterId);
-        }
     }
     updateAppBadge();
     return stored;

@@ -345,6 +345,16 @@ quint64 SQLite::generation() {
     return g_generation;
 }
 
+qint64 SQLite::changeStamp() {
+    sqlite3* db = connection(false);
+    if (!db) {
+        return -1;
+    }
+    int version = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return (sqlite3_total_changes64(db) << 20) ^ qint64(version) ^ qint64(g_generation << 40);
+}
+
 SQLite::Rows SQLite::read(const QString& statement, const Values& values) {
     Rows rows;
     readQuery(statement, rows, values);

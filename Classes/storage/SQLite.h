@@ -63,6 +63,9 @@ public:
     // Changes whenever the connection closes (around file moves and replacements): lookups
     // read from the file keep it to know they must be read again.
     static quint64 generation();
+    // Changes with every write to the file, through this connection or another: what was read
+    // under the same stamp still holds.
+    static qint64 changeStamp();
 
     // Doubles every single quote. Kept as a helper; statements bind their values instead.
     static QString escapeString(const QString& text);
