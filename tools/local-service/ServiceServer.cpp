@@ -53,6 +53,9 @@ std::string logText(const std::string& action, const std::vector<FormField>& fie
 ServiceServer::ServiceServer(std::unique_ptr<ServiceDatabase> database, std::string key)
     : m_database(std::move(database)), m_key(std::move(key)) {
     m_server.set_payload_max_length(LongestBody);
+    // A reply goes out in several writes: without this, Nagle's algorithm holds the last one
+    // until the client's delayed acknowledgement, some 40 ms a request on loopback.
+    m_server.set_tcp_nodelay(true);
     m_server.Post("/b.php", [this](const httplib::Request& request, httplib::Response& response) {
         handleService(request, response);
     });
