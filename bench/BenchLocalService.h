@@ -14,7 +14,8 @@
 #include "storage/SettingsManager.h"
 
 // The local service for a benchmark: started on a free loopback port with a state folder of
-// its own, stopped when this goes.
+// its own and one-round password digests (the service's digest would hide the client's own
+// cost), stopped when this goes.
 class BenchLocalService {
 public:
     ~BenchLocalService() {
@@ -24,7 +25,8 @@ public:
 
     bool start() {
         m_process.setProgram(QCoreApplication::applicationDirPath() + "/mirvo-local-service");
-        m_process.setArguments({"--port", "0", "--state", m_state.path(), "--exit-with-parent"});
+        m_process.setArguments(
+            {"--port", "0", "--state", m_state.path(), "--exit-with-parent", "--cheap-digest"});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start();

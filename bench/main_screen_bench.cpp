@@ -1,6 +1,9 @@
-// The main screen over a large store: from creating it to its first painted frame, beside the
-// conversation list's query alone in raw SQLite; and appending one received message to the
-// shown list.
+// The main screen over stores of three sizes (empty; 20 conversations; 100,000 messages in
+// 5,000 conversations): the start to the first painted main screen (the database opened and
+// judged as at a start after a clean end, the settings and the number prefixes read, the
+// screen made and painted), the big store beside the empty one; the screen's first painted
+// frame on an open database, 5,000 conversations beside 20; and appending one received message
+// to the shown list. Each run checks the rows the list shows.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -9,12 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "managers/MessageManager.h"
-#include "managers/MessageQueries.h"
+#include "managers/SpecialNumbersManager.h"
 #include "model/Message.h"
 #include "model/MirvoContact.h"
 #include "platform/Folders.h"
@@ -30,15 +35,34 @@
 #include "storage/SettingsManager.h"
 
 namespace {
-constexpr int kConversations = 5000;
+constexpr int kBigConversations = 5000;
 constexpr int kMessagesEach = 20;
 
 QString number(int conversation) {
     return QString("39333%1").arg(1000000 + conversation);
 }
 
-// 100,000 messages in 5,000 conversations, written once with raw SQLite in one transaction.
-void seedStore() {
+struct Store {
+    QTemporaryDir folder;
+    int conversations = 0;
+};
+std::map<int, Store*> g_stores;
+
+// A documents folder with the shipped file, as a returning user has it: no start-up download,
+// no questions; then the conversations written with raw SQLite in one transaction, and the
+// run ended cleanly.
+void makeStore(int conversations) {
+    auto* store = new Store;
+    store->conversations = conversations;
+    g_stores[conversations] = store;
+    SQLite::closeConnection();
+    SettingsManager::resetCache();
+    Folders::setDocumentsPath(store->folder.path());
+    SQLite::initDatabase();
+    SettingsManager::writeValue("2421", SettingsKeys::LastVersion);
+    SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
+    SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
+    SettingsManager::writeValue("0", SettingsKeys::PushNotification);
     SQLite::closeConnection();
     sqlite3* db = nullptr;
     sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
@@ -59,7 +83,7 @@ void seedStore() {
                        -1, &contact, nullptr);
     const QDateTime newest = QDateTime::currentDateTimeUtc();
     int id = 0;
-    for (int c = 1; c <= kConversations; ++c) {
+    for (int c = 1; c <= conversations; ++c) {
         const QByteArray name = QString("Person %1").arg(c).toUtf8();
         const QByteArray phone = number(c).toUtf8();
         for (int m = 0; m < kMessagesEach; ++m) {
@@ -88,10 +112,63 @@ void seedStore() {
     sqlite3_finalize(contact);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+    SQLite::initDatabase();
+    SQLite::endCleanly();
 }
 
-// Creating the main screen on the window until its first frame is painted.
+// Makes the store the current one, with nothing of another kept in the process.
+void useStore(int conversations) {
+    SQLite::closeConnection();
+    SettingsManager::resetCache();
+    SpecialNumbersManager::reset();
+    Folders::setDocumentsPath(g_stores.at(conversations)->folder.path());
+}
+
+bool listShows(UserConversationListContainer* main, int conversations) {
+    const QList<ContactPtr> shown = main->mList()->userList();
+    const int expected = std::min(conversations, 20);
+    return shown.size() == expected &&
+           (expected == 0 || shown.first()->formattedPhoneNumber() == number(1));
+}
+
+// From a closed database to the first painted main screen.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const int conversations = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        useStore(conversations);
+        state.ResumeTiming();
+        if (!SQLite::initDatabase().ok) {
+            state.SkipWithError("the store does not open");
+            return;
+        }
+        SettingsManager::initSettingsCache();
+        MirvoContact::initPrefixList();
+        PhoneWindow window;
+        auto* main = new UserConversationListContainer;
+        auto* navigation = new NavigationController(main);
+        window.setRootViewController(navigation);
+        window.makeKeyAndVisible();
+        window.repaint();
+        state.PauseTiming();
+        const bool shown = listShows(main, conversations);
+        window.close();
+        QApplication::processEvents();
+        SQLite::endCleanly();
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("the list shows other rows");
+            return;
+        }
+    }
+}
+
+// Creating the main screen on the window until its first frame is painted, the database open.
 void BM_MainScreenFirstFrame(benchmark::State& state) {
+    const int conversations = int(state.range(0));
+    useStore(conversations);
+    SQLite::initDatabase();
+    MirvoContact::initPrefixList();
     for (auto _ : state) {
         PhoneWindow window;
         auto* main = new UserConversationListContainer;
@@ -99,42 +176,30 @@ void BM_MainScreenFirstFrame(benchmark::State& state) {
         window.setRootViewController(navigation);
         window.makeKeyAndVisible();
         window.repaint();
-        benchmark::DoNotOptimize(main->mList()->userList().size());
         state.PauseTiming();
+        const bool shown = listShows(main, conversations);
         window.close();
         QApplication::processEvents();
         state.ResumeTiming();
-    }
-}
-
-// The list's query with raw SQLite, rows read out as text.
-void BM_RawConversationListQuery(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
-    for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, MessageQueries::ConversationList, -1, &statement, nullptr);
-        int rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, 2));
-            ++rows;
+        if (!shown) {
+            state.SkipWithError("the list shows other rows");
+            return;
         }
-        sqlite3_finalize(statement);
-        benchmark::DoNotOptimize(rows);
     }
-    sqlite3_close(db);
+    SQLite::endCleanly();
 }
 
 // One received message for a conversation far down the list, stored and brought to the top.
 void BM_AppendReceivedMessage(benchmark::State& state) {
+    useStore(kBigConversations);
+    SQLite::initDatabase();
     PhoneWindow window;
     auto* main = new UserConversationListContainer;
     auto* navigation = new NavigationController(main);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     QApplication::processEvents();
-    int conversation = kConversations;
+    int conversation = kBigConversations;
     for (auto _ : state) {
         auto message = Message::create();
         message->setSender(MirvoContact::create("+" + number(conversation)));
@@ -144,34 +209,26 @@ void BM_AppendReceivedMessage(benchmark::State& state) {
         main->mList()->updateConversationCell(message, MessageTypeReceived);
         main->mList()->reloadCells();
         window.repaint();
-        conversation = conversation > 1 ? conversation - 1 : kConversations;
+        if (main->mList()->userList().first()->formattedPhoneNumber() != number(conversation)) {
+            state.SkipWithError("the conversation did not come to the top");
+            return;
+        }
+        conversation = conversation > 1 ? conversation - 1 : kBigConversations;
     }
+    SQLite::endCleanly();
 }
 
-BENCHMARK(BM_MainScreenFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RawConversationListQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToFirstFrame)
+    ->Arg(0)
+    ->Arg(kBigConversations)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_MainScreenFirstFrame)
+    ->Arg(20)
+    ->Arg(kBigConversations)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_AppendReceivedMessage)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const char* ours = "BM_MainScreenFirstFrame/iterations:5";
-        const char* raw = "BM_RawConversationListQuery/iterations:5";
-        if (m_times.count(ours) && m_times.count(raw) && m_times[raw] > 0) {
-            std::printf("ratio %s / %s: %.4g\n", ours, raw, m_times[ours] / m_times[raw]);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,22 +236,19 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     Localizer::installTranslators("en");
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-    QTemporaryDir documents;
-    Folders::setDocumentsPath(documents.path());
-    if (!SQLite::initDatabase().ok) {
-        std::fprintf(stderr, "the shipped database is missing\n");
-        return 1;
+    for (int conversations : {0, 20, kBigConversations}) {
+        makeStore(conversations);
     }
-    // No start-up download, no questions: the screen as a returning user sees it.
-    SettingsManager::writeValue("2421", SettingsKeys::LastVersion);
-    SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
-    SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
-    SettingsManager::writeValue("0", SettingsKeys::PushNotification);
-    seedStore();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter({
+        {"BM_StartToFirstFrame/5000/iterations:10", "BM_StartToFirstFrame/0/iterations:10"},
+        {"BM_MainScreenFirstFrame/5000/iterations:10", "BM_MainScreenFirstFrame/20/iterations:10"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     SQLite::closeConnection();
+    for (auto& [conversations, store] : g_stores) {
+        delete store;
+    }
     return 0;
 }

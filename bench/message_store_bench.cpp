@@ -1,7 +1,12 @@
-// The message store beside raw SQLite doing the same work in one transaction: the conversation
-// list over 100,000 messages in 5,000 conversations, one conversation's first page, and storing
-// one inbox reply of 1,000 messages.
+// The message store beside raw SQLite doing the same work, over 100,000 messages in 5,000
+// conversations and an address book of 10,000 people: the conversation list's first page (the
+// rows the main screen shows, and one more), a conversation's newest page of 20 (of 5,000 and
+// of 20: the count and the window the conversation screen reads), and storing one inbox reply
+// of 1,000 messages (both sides from the same reply text, writing the same rows). Each side
+// checks what it read or wrote; a side that differs stops the benchmark with an error.
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -10,20 +15,28 @@
 #include <cstdio>
 
 #include "ShippedDatabaseMain.h"
+#include "managers/ContactManager.h"
 #include "managers/MessageManager.h"
 #include "managers/MessageQueries.h"
 #include "managers/MirvoInManager.h"
 #include "model/MirvoContact.h"
 #include "model/User.h"
+#include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/InMemoryAddressBook.h"
 #include "service/Response.h"
+#include "storage/DateText.h"
 #include "storage/SQLite.h"
+#include "storage/SettingsManager.h"
 
 namespace {
 constexpr int kMessages = 100000;
 constexpr int kConversations = 5000;
+constexpr int kLongConversation = 5000;  // messages of conversation 0
 constexpr int kInboxMessages = 1000;
+constexpr int kInboxSenders = 50;
+constexpr int kFirstPage = 21;  // the 20 rows shown and one more, to know there are more
+constexpr int kWindow = 20;
 
 sqlite3* rawConnection() {
     static sqlite3* db = nullptr;
@@ -37,33 +50,45 @@ void exec(const char* sql) {
     sqlite3_exec(rawConnection(), sql, nullptr, nullptr, nullptr);
 }
 
+sqlite3_stmt* prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(rawConnection(), sql, -1, &statement, nullptr);
+    return statement;
+}
+
 QString numberOf(int conversation) {
     return QString("39333%1").arg(conversation, 7, 10, QLatin1Char('0'));
 }
 
-QString dateOf(int second) {
-    return QDateTime::fromSecsSinceEpoch(1'700'000'000 + second, Qt::UTC)
-        .toString("yyyy-MM-dd HH:mm:ss +0000");
+QString senderOf(int index) {
+    return QString("39347%1").arg(9000000 + index % kInboxSenders);
 }
 
-// Messages spread over the conversations with interleaved dates, half received, half sent.
+QString dateOf(int second) {
+    return DateText::format(QDateTime::fromSecsSinceEpoch(1'700'000'000 + second, Qt::UTC));
+}
+
+int g_shortConversation = -1;  // a conversation of exactly 20 messages
+
+// Conversation 0 holds 5,000 messages, the others share the rest; dates interleave, half the
+// messages received, half sent.
 void fillStore() {
     exec("BEGIN");
     exec(
         "INSERT INTO accounts (id, name, username, service_id, \"default\") "
         "VALUES (1, 'Mirvo Standard SMS', 'bench', 4, 1)");
-    sqlite3_stmt* message = nullptr;
-    sqlite3_stmt* contact = nullptr;
-    sqlite3_prepare_v2(rawConnection(),
-                       "INSERT INTO messages (id, content, date, account_id, type, read) "
-                       "VALUES (?1, ?2, ?3, 1, ?4, ?5)",
-                       -1, &message, nullptr);
-    sqlite3_prepare_v2(rawConnection(),
-                       "INSERT INTO contacts (message_id, screen_name, phone_number) "
-                       "VALUES (?1, ?2, ?3)",
-                       -1, &contact, nullptr);
+    sqlite3_stmt* message = prepare(
+        "INSERT INTO messages (id, content, date, account_id, type, read) "
+        "VALUES (?1, ?2, ?3, 1, ?4, 1)");
+    sqlite3_stmt* contact =
+        prepare("INSERT INTO contacts (message_id, screen_name, phone_number) VALUES (?1, ?2, ?3)");
+    QList<int> counts(kConversations, 0);
     for (int id = 1; id <= kMessages; ++id) {
-        const int conversation = (id * 7919) % kConversations;
+        const int conversation =
+            id <= kLongConversation
+                ? 0
+                : 1 + int((qint64(id - kLongConversation) * 7919) % (kConversations - 1));
+        ++counts[conversation];
         const QByteArray date = dateOf(id).toUtf8();
         const QByteArray number = numberOf(conversation).toUtf8();
         const QByteArray name = QString("Person %1").arg(conversation).toUtf8();
@@ -72,7 +97,6 @@ void fillStore() {
                           SQLITE_STATIC);
         sqlite3_bind_text(message, 3, date.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(message, 4, id % 2 ? 1 : 2);
-        sqlite3_bind_int(message, 5, 1);
         sqlite3_step(message);
         sqlite3_reset(message);
         sqlite3_bind_int(contact, 1, id);
@@ -84,51 +108,120 @@ void fillStore() {
     sqlite3_finalize(message);
     sqlite3_finalize(contact);
     exec("COMMIT");
+    g_shortConversation = int(counts.indexOf(20));
 }
 
-// Runs a statement to its end, reading every column, inside one transaction.
-void rawRead(const char* sql, const QByteArray& number = {}, int count = 0) {
-    exec("BEGIN");
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(rawConnection(), sql, -1, &statement, nullptr);
-    if (!number.isEmpty()) {
-        sqlite3_bind_text(statement, 1, number.constData(), -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 2, count);
-        sqlite3_bind_int(statement, 3, 0);
-    }
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
+// The list's first page: numbers newest first, the client's and the raw walk's.
+void BM_ConversationListFirstPage(benchmark::State& state) {
+    for (auto _ : state) {
+        MessageManager::ConversationCursor cursor;
+        const QList<MirvoContactPtr> page = MessageManager::contactList(kFirstPage, cursor);
+        if (page.size() != kFirstPage ||
+            page.first()->formattedPhoneNumber() !=
+                numberOf(
+                    int((qint64(kMessages - kLongConversation) * 7919) % (kConversations - 1)) +
+                    1) ||
+            page.first()->screenName().isEmpty()) {
+            state.SkipWithError("the client's first page differs");
+            return;
         }
     }
-    sqlite3_finalize(statement);
-    exec("COMMIT");
 }
 
-void BM_ConversationList(benchmark::State& state) {
+void BM_RawConversationListFirstPage(benchmark::State& state) {
+    sqlite3_stmt* walk = prepare(MessageQueries::ConversationWalk);
+    const QString newest =
+        numberOf(int((qint64(kMessages - kLongConversation) * 7919) % (kConversations - 1)) + 1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MessageManager::allContactList());
+        QSet<QString> seen;
+        QList<QPair<QString, QString>> page;
+        while (page.size() < kFirstPage && sqlite3_step(walk) == SQLITE_ROW) {
+            const QString number =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 0)));
+            if (seen.contains(number)) {
+                continue;
+            }
+            seen.insert(number);
+            page.append({number, QString::fromUtf8(
+                                     reinterpret_cast<const char*>(sqlite3_column_text(walk, 2)))});
+        }
+        sqlite3_reset(walk);
+        if (page.size() != kFirstPage || page.first().first != newest ||
+            page.first().second.isEmpty()) {
+            state.SkipWithError("the raw first page differs");
+            break;
+        }
     }
+    sqlite3_finalize(walk);
 }
 
-void BM_RawConversationList(benchmark::State& state) {
-    for (auto _ : state) {
-        rawRead(MessageQueries::ConversationList);
-    }
+void touchFile() {
+    static int tick = 0;
+    SQLite::writeQuery("REPLACE INTO settings (name, value) VALUES ('bench_tick', ?1)", {++tick});
 }
 
+// What the conversation screen reads when it opens: the count, then the newest 20 (all of a
+// conversation of 20 or fewer), oldest first.
 void BM_ConversationPage(benchmark::State& state) {
-    const ContactPtr contact = MirvoContact::create("+" + numberOf(1234));
+    const int conversation = state.range(0) == kLongConversation ? 0 : g_shortConversation;
+    const ContactPtr contact = MirvoContact::create("+" + numberOf(conversation));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MessageManager::messageListForUser(contact, 0, 20));
+        const int total = MessageManager::messageCountForUser(numberOf(conversation));
+        const QList<MessagePtr> page =
+            total > kWindow ? MessageManager::messageListForUser(contact, total - kWindow, kWindow)
+                            : MessageManager::messageListForUser(contact);
+        if (total != state.range(0) || page.size() != kWindow ||
+            page.first()->date() >= page.last()->date()) {
+            state.SkipWithError("the client's page differs");
+            return;
+        }
+        benchmark::DoNotOptimize(page.last()->msgId());
+        // Each iteration is a conversation opened anew: a write in between, so that nothing
+        // counted in the last one is kept.
+        state.PauseTiming();
+        touchFile();
+        state.ResumeTiming();
     }
 }
 
 void BM_RawConversationPage(benchmark::State& state) {
-    const QByteArray number = numberOf(1234).toUtf8();
+    const int conversation = state.range(0) == kLongConversation ? 0 : g_shortConversation;
+    const QByteArray number = numberOf(conversation).toUtf8();
+    sqlite3_stmt* count = prepare(MessageQueries::ConversationCount);
+    sqlite3_stmt* newest = prepare(MessageQueries::ConversationPageFromNewest);
+    sqlite3_stmt* all = prepare(MessageQueries::ConversationPage);
     for (auto _ : state) {
-        rawRead(MessageQueries::ConversationPage, number, 20);
+        sqlite3_bind_text(count, 1, number.constData(), -1, SQLITE_STATIC);
+        sqlite3_step(count);
+        const int total = sqlite3_column_int(count, 0);
+        sqlite3_reset(count);
+        sqlite3_stmt* page = total > kWindow ? newest : all;
+        sqlite3_bind_text(page, 1, number.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_int(page, 2, total > kWindow ? kWindow : -1);
+        sqlite3_bind_int(page, 3, 0);
+        QList<QString> dates;
+        int lastId = 0;
+        while (sqlite3_step(page) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(page); ++i) {
+                benchmark::DoNotOptimize(sqlite3_column_text(page, i));
+            }
+            lastId = sqlite3_column_int(page, 0);
+            dates.append(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(page, 2))));
+        }
+        sqlite3_reset(page);
+        if (total != state.range(0) || dates.size() != kWindow || dates.first() == dates.last()) {
+            state.SkipWithError("the raw page differs");
+            break;
+        }
+        benchmark::DoNotOptimize(lastId);
+        state.PauseTiming();
+        touchFile();
+        state.ResumeTiming();
     }
+    sqlite3_finalize(count);
+    sqlite3_finalize(newest);
+    sqlite3_finalize(all);
 }
 
 QString inboxReply() {
@@ -136,93 +229,188 @@ QString inboxReply() {
     for (int i = 0; i < kInboxMessages; ++i) {
         const QString index = QString::number(i);
         reply += "&m_b" + index + "=Ciao%2C%20come%20stai%3F%20" + index + "&m_f" + index +
-                 "=Friend&m_p" + index + "=" + numberOf(i % 50) + "&m_t" + index + "=1699999000";
+                 "=Friend&m_p" + index + "=" + senderOf(i) + "&m_t" + index + "=1699999000";
     }
     return reply;
+}
+
+// What a stored reply left: messages, contacts and senders marked, by count and first and last
+// id; and the marker.
+bool inboxStored() {
+    const SQLite::Rows rows = SQLite::read(
+        "SELECT (SELECT count(*) FROM messages WHERE id > ?1) AS n, "
+        "(SELECT min(id) FROM messages WHERE id > ?1) AS first, "
+        "(SELECT max(id) FROM messages WHERE id > ?1) AS last, "
+        "(SELECT count(*) FROM contacts WHERE message_id > ?1 AND date IS NOT NULL "
+        " AND screen_name = 'Friend') AS c, "
+        "(SELECT count(*) FROM contact_provider WHERE has_mirvo = 1) AS p, "
+        "(SELECT value FROM settings WHERE name = 'last_mirvo_in_download') AS o",
+        {kMessages});
+    const SQLite::Row& row = rows.value(0);
+    return row.value("n").toInt() == kInboxMessages &&
+           row.value("first").toInt() == kMessages + 1 &&
+           row.value("last").toInt() == kMessages + kInboxMessages &&
+           row.value("c").toInt() == kInboxMessages && row.value("p").toInt() == kInboxSenders &&
+           row.value("o") == "1000";
 }
 
 void removeInbox() {
     exec("BEGIN");
     exec("DELETE FROM contacts WHERE message_id > 100000");
     exec("DELETE FROM messages WHERE id > 100000");
+    exec("DELETE FROM contact_provider");
+    exec("DELETE FROM settings WHERE name = 'last_mirvo_in_download'");
     exec("COMMIT");
 }
 
 void BM_StoreInboxReply(benchmark::State& state) {
     const QString reply = inboxReply();
     for (auto _ : state) {
+        const ContactManager::LookupBatch lookups;
         const MirvoInManager::Inbox inbox =
             MirvoInManager::messageListFromResponse(Response::responseFromString(reply));
-        MirvoInManager::saveInbox(inbox);
+        const bool saved = MirvoInManager::saveInbox(inbox);
         state.PauseTiming();
+        SettingsManager::resetCache();
+        const bool ok = saved && inboxStored();
         removeInbox();
         state.ResumeTiming();
+        if (!ok) {
+            state.SkipWithError("the client stored something else");
+            return;
+        }
     }
 }
 
+// The same rows from the same text: a plain split on "&" and "=", percent-decoding, the date
+// moved by the clock offset, then one transaction.
 void BM_RawStoreInboxReply(benchmark::State& state) {
+    const QByteArray reply = inboxReply().toUtf8();
     for (auto _ : state) {
+        struct Fields {
+            QByteArray text, name, number;
+            qint64 time = 0;
+        };
+        QList<Fields> messages;
+        qint64 serverTime = 0;
+        QByteArray marker;
+        for (const QByteArray& pair : reply.split('&')) {
+            const int equals = int(pair.indexOf('='));
+            const QByteArray key = pair.left(equals);
+            const QByteArray value = QByteArray::fromPercentEncoding(pair.mid(equals + 1));
+            if (key == "t") {
+                serverTime = value.toLongLong();
+            } else if (key == "o") {
+                marker = value;
+            } else if (key.startsWith("m_") && key.size() > 3) {
+                const int index = key.mid(3).toInt();
+                if (index >= messages.size()) {
+                    messages.resize(index + 1);
+                }
+                switch (key.at(2)) {
+                    case 'b':
+                        messages[index].text = value;
+                        break;
+                    case 'f':
+                        messages[index].name = value;
+                        break;
+                    case 'p':
+                        messages[index].number = value;
+                        break;
+                    case 't':
+                        messages[index].time = value.toLongLong();
+                        break;
+                }
+            }
+        }
+        const qint64 offset = Clock::now().toSecsSinceEpoch() - serverTime;
         exec("BEGIN");
-        sqlite3_stmt* message = nullptr;
-        sqlite3_stmt* contact = nullptr;
-        sqlite3_prepare_v2(rawConnection(),
-                           "INSERT INTO messages (id, content, date, account_id, type, read) "
-                           "VALUES (?1, ?2, ?3, 1, 1, 0)",
-                           -1, &message, nullptr);
-        sqlite3_prepare_v2(rawConnection(),
-                           "INSERT INTO contacts (message_id, screen_name, phone_number) "
-                           "VALUES (?1, 'Friend', ?2)",
-                           -1, &contact, nullptr);
-        const QByteArray date = dateOf(0).toUtf8();
-        for (int i = 0; i < kInboxMessages; ++i) {
-            const QByteArray number = numberOf(i % 50).toUtf8();
-            const QByteArray text = QString("Ciao, come stai? %1").arg(i).toUtf8();
+        sqlite3_stmt* message = prepare(
+            "INSERT INTO messages (id, content, date, account_id, type, read) "
+            "VALUES (?1, ?2, ?3, 1, 1, 0)");
+        sqlite3_stmt* contact = prepare(
+            "INSERT INTO contacts (message_id, screen_name, phone_number, date) "
+            "VALUES (?1, ?2, ?3, ?4)");
+        sqlite3_stmt* member = prepare(
+            "INSERT INTO contact_provider (phone_number, has_mirvo) VALUES (?1, 1) "
+            "ON CONFLICT(phone_number) DO UPDATE SET has_mirvo = 1");
+        QSet<QByteArray> marked;
+        for (int i = 0; i < messages.size(); ++i) {
+            const Fields& fields = messages.at(i);
+            const QByteArray date =
+                DateText::format(QDateTime::fromSecsSinceEpoch(fields.time + offset, Qt::UTC))
+                    .toUtf8();
             sqlite3_bind_int(message, 1, kMessages + 1 + i);
-            sqlite3_bind_text(message, 2, text.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(message, 3, date.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(message, 2, fields.text.constData(), int(fields.text.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(message, 3, date.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(message);
             sqlite3_reset(message);
             sqlite3_bind_int(contact, 1, kMessages + 1 + i);
-            sqlite3_bind_text(contact, 2, number.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(contact, 2, fields.name.constData(), int(fields.name.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(contact, 3, fields.number.constData(), int(fields.number.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(contact, 4, date.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(contact);
             sqlite3_reset(contact);
+            if (!marked.contains(fields.number)) {
+                marked.insert(fields.number);
+                sqlite3_bind_text(member, 1, fields.number.constData(), int(fields.number.size()),
+                                  SQLITE_STATIC);
+                sqlite3_step(member);
+                sqlite3_reset(member);
+            }
         }
         sqlite3_finalize(message);
         sqlite3_finalize(contact);
-        exec("REPLACE INTO settings VALUES ('last_mirvo_in_download', '1000')");
+        sqlite3_finalize(member);
+        sqlite3_stmt* settings = prepare("REPLACE INTO settings (name, value) VALUES (?1, ?2)");
+        sqlite3_bind_text(settings, 1, "last_mirvo_in_download", -1, SQLITE_STATIC);
+        sqlite3_bind_text(settings, 2, marker.constData(), int(marker.size()), SQLITE_STATIC);
+        sqlite3_step(settings);
+        sqlite3_finalize(settings);
         exec("COMMIT");
         state.PauseTiming();
+        const bool ok = inboxStored();
         removeInbox();
         state.ResumeTiming();
+        if (!ok) {
+            state.SkipWithError("the raw side stored something else");
+            return;
+        }
     }
 }
 
-BENCHMARK(BM_ConversationList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawConversationList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConversationPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawConversationPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RawStoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConversationListFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawConversationListFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConversationPage)->Arg(kLongConversation)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawConversationPage)->Arg(kLongConversation)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RawStoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto prepare = [] {
-        // An address book of 1,000 people, none of them among the inbox's senders: every
-        // sender's name is looked for in the whole book.
+        // An address book of 10,000 people, none of them among the inbox's senders: every
+        // sender's name is looked for in the whole book, and neither side writes a name row.
         auto book = std::make_shared<InMemoryAddressBook>();
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 10000; ++i) {
             book->addPerson(QString("Friend %1").arg(i), QString(),
-                            {{"mobile", QString("347%1").arg(i, 7, 10, QLatin1Char('0'))}});
+                            {{"mobile", QString("320%1").arg(i, 7, 10, QLatin1Char('0'))}});
         }
         AddressBook::setFactory([book] { return book; });
         MirvoContact::initPrefixList();
         User::getInstance()->setUsername("bench");
         fillStore();
+        // The receiving account of the inbox: the user's Mirvo account.
+        exec("UPDATE accounts SET username = 'bench' WHERE id = 1");
     };
     return runOnShippedDatabase(
         argc, argv,
-        {{"BM_ConversationList", "BM_RawConversationList"},
-         {"BM_ConversationPage", "BM_RawConversationPage"},
-         {"BM_StoreInboxReply/iterations:5", "BM_RawStoreInboxReply/iterations:5"}},
+        {{"BM_ConversationListFirstPage", "BM_RawConversationListFirstPage"},
+         {"BM_ConversationPage/5000", "BM_RawConversationPage/5000"},
+         {"BM_ConversationPage/20", "BM_RawConversationPage/20"},
+         {"BM_StoreInboxReply/iterations:10", "BM_RawStoreInboxReply/iterations:10"}},
         prepare, [] { sqlite3_close(rawConnection()); });
 }

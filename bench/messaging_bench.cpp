@@ -1,8 +1,8 @@
 // Sending 100 messages in sequence to the local service on loopback: the client's whole road
 // (MessageManager, Request, the network transport, the reply parser and the delegate) beside a
 // plain QNetworkAccessManager posting the very same bodies in the same loop. Both wait for each
-// reply before the next request; the service's own work (a password digest per request) is in
-// both figures.
+// reply before the next request. The service runs with its one-round password digest, so its
+// own work per request does not hide the client's.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -62,7 +62,9 @@ void populate() {
                        "INSERT INTO messages (id, content, date, account_id, type) "
                        "VALUES (?1, 'text', '2026-01-01 10:00:00 +0000', ?2, ?3)",
                        -1, &message, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO contacts VALUES (?1, '', ?2)", -1, &contact, nullptr);
+    sqlite3_prepare_v2(
+        db, "INSERT INTO contacts (message_id, screen_name, phone_number) VALUES (?1, '', ?2)", -1,
+        &contact, nullptr);
     for (int id = 1; id <= kMessages; ++id) {
         sqlite3_bind_int(message, 1, id);
         sqlite3_bind_int(message, 2, 1 + (id * 7) % 5);

@@ -1,5 +1,6 @@
-// Storage costs beside raw SQLite doing the same work: settings reads, single-row writes each
-// in its own statement, and rows written in one transaction.
+// Storage costs beside raw SQLite doing the same work on tables with the same indexes: settings
+// reads, single-row writes each in its own statement, and rows written in one transaction. Each
+// side's rows are counted after its run.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -26,6 +27,10 @@ sqlite3* rawConnection() {
                      "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT);"
                      "CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY, "
                      "content TEXT, date TEXT, account_id INTEGER, type INTEGER, read INTEGER);"
+                     // The client's indexes on the messages, so both sides keep the same.
+                     "CREATE INDEX IF NOT EXISTS messages_by_type_date ON messages (type, date);"
+                     "CREATE INDEX IF NOT EXISTS messages_by_date ON messages (date);"
+                     "CREATE INDEX IF NOT EXISTS messages_unread ON messages (read, type);"
                      "REPLACE INTO settings VALUES ('wizard_status', '6');",
                      nullptr, nullptr, nullptr);
     }
@@ -72,12 +77,31 @@ void BM_RawSettingsReads(benchmark::State& state) {
     sqlite3_finalize(statement);
 }
 
+int mirvoRows() {
+    return SQLite::read("SELECT count(*) AS n, max(id) AS last FROM messages")
+        .value(0)
+        .value("n")
+        .toInt();
+}
+
+int rawRows(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM messages", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int rows = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return rows;
+}
+
 void BM_WriteQueryInserts(benchmark::State& state) {
     for (auto _ : state) {
         SQLite::writeQuery("DELETE FROM messages");
         for (int i = 1; i <= kWrites; ++i) {
             mirvoInsert(i);
         }
+    }
+    if (mirvoRows() != kWrites) {
+        state.SkipWithError("the client wrote other rows");
     }
 }
 
@@ -88,6 +112,9 @@ void BM_RawAutocommitInserts(benchmark::State& state) {
         for (int i = 1; i <= kWrites; ++i) {
             rawInsert(db, i);
         }
+    }
+    if (rawRows(db) != kWrites) {
+        state.SkipWithError("the raw side wrote other rows");
     }
 }
 
@@ -101,6 +128,9 @@ void BM_TransactionInserts(benchmark::State& state) {
             return true;
         });
     }
+    if (mirvoRows() != kWrites) {
+        state.SkipWithError("the client wrote other rows");
+    }
 }
 
 void BM_RawTransactionInserts(benchmark::State& state) {
@@ -111,6 +141,9 @@ void BM_RawTransactionInserts(benchmark::State& state) {
             rawInsert(db, i);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rawRows(db) != kWrites) {
+        state.SkipWithError("the raw side wrote other rows");
     }
 }
 

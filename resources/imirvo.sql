@@ -22,10 +22,13 @@ CREATE TABLE pictures (
     data TEXT
 );
 
+-- date: the message's date, kept here by the triggers below so that one index serves a
+-- conversation in date order.
 CREATE TABLE contacts (
     message_id INTEGER,
     screen_name TEXT,
-    phone_number TEXT
+    phone_number TEXT,
+    date TEXT
 );
 
 CREATE TABLE accounts (
@@ -114,8 +117,8 @@ CREATE TABLE users (
     username TEXT
 );
 
--- Conversations and counts look messages up by the number in contacts, then order by date.
-CREATE INDEX contacts_by_number ON contacts (phone_number, message_id);
+-- Conversations and counts look messages up by the number in contacts, in date order.
+CREATE INDEX contacts_by_number ON contacts (phone_number, date, message_id);
 CREATE INDEX contacts_by_message ON contacts (message_id);
 CREATE INDEX messages_by_type_date ON messages (type, date);
 CREATE INDEX messages_by_date ON messages (date);
@@ -123,6 +126,22 @@ CREATE INDEX messages_unread ON messages (read, type);
 CREATE INDEX contact_history_by_use ON contact_history (last_used);
 CREATE INDEX contact_history_by_count ON contact_history (count);
 CREATE INDEX contact_provider_members ON contact_provider (has_mirvo);
+
+-- A contacts row carries its message's date whichever of the two is written first (a
+-- migration carries contacts before messages).
+CREATE TRIGGER contacts_take_message_date AFTER INSERT ON contacts WHEN NEW.date IS NULL
+BEGIN
+    UPDATE contacts SET date = (SELECT date FROM messages WHERE id = NEW.message_id)
+    WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER messages_give_date AFTER INSERT ON messages
+BEGIN
+    UPDATE contacts SET date = NEW.date WHERE message_id = NEW.id AND date IS NOT NEW.date;
+END;
+CREATE TRIGGER messages_change_date AFTER UPDATE OF date ON messages
+BEGIN
+    UPDATE contacts SET date = NEW.date WHERE message_id = NEW.id;
+END;
 
 -- A fresh copy needs no migration.
 INSERT INTO settings VALUES ('migrated_build', '2421');

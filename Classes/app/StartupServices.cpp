@@ -108,6 +108,10 @@ void StartupServices::saveDraft() {
     MessageManager::saveDraft();
 }
 
+void StartupServices::endDatabaseCleanly() {
+    SQLite::endCleanly();
+}
+
 void StartupServices::clearContactCache() {
     ContactManager::clearContactCache();
 }

@@ -33,6 +33,8 @@ public:
     virtual bool appConfigured();
     virtual void saveDraft();
     virtual void clearContactCache();
+    // The last thing of a run: the next start needs no whole-file check of the database.
+    virtual void endDatabaseCleanly();
     // The main screen, the root of the navigation stack.
     virtual ViewController* makeMainScreen();
 };

@@ -224,6 +224,7 @@ void iMirvoAppDelegate::applicationWillTerminate() {
         m_services->saveDraft();
         m_services->clearContactCache();
     }
+    m_services->endDatabaseCleanly();
 }
 
 void iMirvoAppDelegate::clickedButtonAtIndex(AlertViewHandle*, int buttonIndex) {

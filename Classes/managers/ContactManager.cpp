@@ -29,6 +29,10 @@ struct Batch {
     int depth = 0;
     // Formatted number to the first person holding it, made at the first look-up.
     std::optional<QHash<QString, AddressBook::Person>> index;
+    // The contact cache's rows read or written during the batch: number to its name, nullopt
+    // for a number without a row. A reply of a thousand messages from a few senders reads
+    // each sender's row once.
+    QHash<QString, std::optional<QString>> cacheRows;
 };
 
 Batch& batch() {
@@ -76,8 +80,13 @@ std::optional<AddressBook::Person> personWithNumber(const QString& number) {
 }
 
 void writeCacheRow(const QString& number, const QString& name) {
-    SQLite::writeQuery("REPLACE INTO contact_cache (phone_number, screen_name) VALUES (?1, ?2)",
-                       {number, name});
+    if (SQLite::writeQuery("REPLACE INTO contact_cache (phone_number, screen_name) VALUES (?1, ?2)",
+                           {number, name}) >= 0 &&
+        batch().depth > 0) {
+        batch().cacheRows.insert(number, name);
+    } else {
+        batch().cacheRows.remove(number);
+    }
 }
 }  // namespace
 
@@ -88,6 +97,7 @@ ContactManager::LookupBatch::LookupBatch() {
 ContactManager::LookupBatch::~LookupBatch() {
     if (--batch().depth == 0) {
         batch().index.reset();
+        batch().cacheRows.clear();
     }
 }
 
@@ -111,10 +121,26 @@ int ContactManager::contactIDInAddressBookWithNumber(const QString& number) {
 }
 
 MirvoContactPtr ContactManager::searchContactInCacheWithNumber(const QString& number) {
-    const SQLite::Rows rows = SQLite::read(
-        "SELECT phone_number, screen_name FROM contact_cache WHERE phone_number = ?1", {number});
+    Batch& current = batch();
+    if (current.depth > 0) {
+        const auto kept = current.cacheRows.constFind(number);
+        if (kept != current.cacheRows.constEnd()) {
+            return *kept ? MirvoContact::create("+" + number, **kept) : nullptr;
+        }
+    }
+    SQLite::Rows rows;
+    const bool read =
+        SQLite::readQuery(
+            "SELECT phone_number, screen_name FROM contact_cache WHERE phone_number = ?1", rows,
+            {number}) >= 0;
     if (rows.isEmpty()) {
+        if (read && current.depth > 0) {
+            current.cacheRows.insert(number, std::nullopt);
+        }
         return nullptr;
+    }
+    if (current.depth > 0) {
+        current.cacheRows.insert(number, rows.first().value("screen_name"));
     }
     return MirvoContact::create("+" + rows.first().value("phone_number"),
                                 rows.first().value("screen_name"));
@@ -128,7 +154,12 @@ void ContactManager::writeContactIntoCache(const ContactPtr& contact) {
     writeCacheRow(contact->formattedPhoneNumber(), contact->screenName());
 }
 
+void ContactManager::forgetBatchedCacheRows() {
+    batch().cacheRows.clear();
+}
+
 void ContactManager::clearContactCache() {
+    batch().cacheRows.clear();
     SQLite::writeQuery("DELETE FROM contact_cache");
 }
 

@@ -39,6 +39,8 @@ public:
     static MirvoContactPtr searchContactInCacheWithNumber(const QString& number);
     static void writeContactIntoCache(const ContactPtr& contact);
     static void clearContactCache();
+    // Forgets the cache rows the open batch has read or written (after a rollback).
+    static void forgetBatchedCacheRows();
 
     // The numbers known to belong to users of the service, with their address-book names,
     // sorted by last then first name.
@@ -69,9 +71,10 @@ public:
         m_responseDelegate = delegate;
     }
 
-private:
     // Number and name completed as the history and the message contacts store them.
     static void completeContact(ContactLike& contact);
+
+private:
     static QList<MirvoContactPtr> historyContacts(const QString& statement);
 
     QList<MirvoContactPtr> m_contactList;

@@ -122,6 +122,63 @@ int MessageManager::saveMessage(const MessagePtr& message, int type) {
     return result;
 }
 
+bool MessageManager::saveReceivedMessages(const QList<MessagePtr>& messages) {
+    QList<int> given;
+    const bool stored = SQLite::transaction([&] {
+        int id = nextId("SELECT max(id) AS nid FROM messages");
+        int pictureId = nextId("SELECT max(id) AS nid FROM pictures");
+        // Rows of deleted messages at the ids to come would join the new messages.
+        if (id < 0 || pictureId < 0 ||
+            SQLite::writeQuery("DELETE FROM pictures WHERE msg_id >= ?1", {id}) < 0 ||
+            SQLite::writeQuery("DELETE FROM contacts WHERE message_id >= ?1", {id}) < 0) {
+            return false;
+        }
+        for (const MessagePtr& message : messages) {
+            if (!message->date().isValid()) {
+                message->setDate(Clock::now());
+            }
+            if (message->content().isNull()) {
+                message->setContent("");
+            }
+            const QString date = DateText::format(message->date());
+            const int accountId = message->account() ? message->account()->aId() : 0;
+            if (SQLite::writeQuery("INSERT INTO messages (id, content, date, account_id, type, "
+                                   "read) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                                   {id, message->content(), date, accountId,
+                                    int(MessageTypeReceived), message->read()}) < 0) {
+                return false;
+            }
+            if (const ContactPtr sender = message->sender()) {
+                ContactManager::completeContact(*sender);
+                if (SQLite::writeQuery(
+                        "INSERT INTO contacts (message_id, screen_name, "
+                        "phone_number, date) VALUES (?1, ?2, ?3, ?4)",
+                        {id, sender->screenName(), sender->formattedPhoneNumber(), date}) < 0) {
+                    return false;
+                }
+            }
+            message->encodePicture();
+            if (!message->base64Picture().isEmpty()) {
+                if (SQLite::writeQuery(
+                        "INSERT INTO pictures (id, msg_id, data) VALUES (?1, ?2, ?3)",
+                        {pictureId, id, message->base64Picture()}) < 0) {
+                    return false;
+                }
+                ++pictureId;
+            }
+            given.append(id);
+            ++id;
+        }
+        return true;
+    });
+    if (stored) {
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            messages.at(i)->setMsgId(given.at(i));
+        }
+    }
+    return stored;
+}
+
 void MessageManager::saveDraft() {
     const MessagePtr draft = DraftHolder::draftMessage();
     if (!draft) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,10 @@ public:
     static int saveMessage(const MessagePtr& message, int type);
     // Stores the composer's default draft (DraftHolder) as the draft row DefaultDraftId.
     static void saveDraft();
+    // Stores new received messages (ids 0) as saveMessage would, all or none, with what can
+    // be done once for all of them done once: the next ids, the clearing of rows left at
+    // those ids. False when a statement fails; the messages then keep id 0.
+    static bool saveReceivedMessages(const QList<MessagePtr>& messages);
 
     static MessagePtr messageWithId(int messageId);
     static MessagePtr lastMessageForUser(const QString& number);
@@ -35,8 +40,20 @@ public:
     static QList<MessagePtr> messageListForUser(const ContactPtr& contact, int offset, int count);
     // The conversation's own draft; never the composer's default draft.
     static MessagePtr draftForUser(const ContactPtr& contact);
-    // One contact per conversation, the newest conversation first.
+    // One contact per conversation, the newest conversation first. Each is named by the
+    // screen name of its newest message that has one, else by the address book.
     static QList<MirvoContactPtr> allContactList();
+    // Where a reading of the conversation list stands: the next call goes on from there.
+    struct ConversationCursor {
+        QString date;        // the newest date still to read; null at the start
+        QSet<QString> seen;  // the numbers listed so far
+        bool done = false;   // every conversation has been listed
+    };
+    // The next count conversations of the list (fewer at its end), reading only as many
+    // messages as they need.
+    static QList<MirvoContactPtr> contactList(int count, ConversationCursor& cursor);
+    // The contact of one conversation, named as the list names it.
+    static MirvoContactPtr conversationContact(const QString& number);
     static QList<MirvoContactPtr> contactsForMessage(int messageId);
     // Null when the message has no picture.
     static QString base64PictureForMessage(int messageId);
@@ -98,6 +115,8 @@ public:
 
 private:
     static MessagePtr messageFromRow(const QHash<QString, QString>& row);
+    // newestName: the name on the conversation's newest message, empty when it has none.
+    static MirvoContactPtr namedContact(const QString& number, const QString& newestName);
     static int deleteMessages(const QList<int>& messageIds);
     // The messages of a conversation, of one type only when given.
     static QList<int> messageIdsForUser(const QString& number,

@@ -1,5 +1,7 @@
 // The inbox reply of MirvoInManager: reading it into messages, and storing them with the
 // download markers in one transaction.
+#include <QSet>
+
 #include "managers/ContactManager.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
@@ -166,39 +168,55 @@ bool MirvoInManager::markSenderAsMember(const ContactPtr& contact) {
 }
 
 bool MirvoInManager::saveInbox(const Inbox& inbox) {
-    const auto storeMarker = [](const char* key, const std::optional<QString>& value) {
-        return !value || SQLite::writeQuery("REPLACE INTO settings (name, value) VALUES (?1, ?2)",
-                                            {QString(key), *value}) >= 0;
-    };
+    // The markers go with the messages; the settings cache learns them once they are in the
+    // file, without writing them a second time.
+    QList<std::pair<QString, QString>> markers;
+    if (inbox.lastDownload) {
+        markers.append({SettingsKeys::LastMirvoInDownload, *inbox.lastDownload});
+    }
+    if (inbox.lastTwitterId) {
+        markers.append({SettingsKeys::LastTwitterId, *inbox.lastTwitterId});
+    }
     QList<int> ids;
+    for (const MessagePtr& message : inbox.messages) {
+        ids.append(message->msgId());
+    }
     const ContactManager::LookupBatch lookups;
     const bool stored = SQLite::transaction([&] {
+        // New messages (all of a downloaded reply) in one go; any other one by itself.
+        QList<MessagePtr> fresh;
         for (const MessagePtr& message : inbox.messages) {
-            const int previousId = message->msgId();
-            if (MessageManager::saveMessage(message, MessageTypeReceived) < 0) {
-                return false;
-            }
-            ids.append(previousId);
-            if (!markSenderAsMember(message->sender())) {
+            if (message->msgId() == 0) {
+                fresh.append(message);
+            } else if (MessageManager::saveMessage(message, MessageTypeReceived) < 0) {
                 return false;
             }
         }
-        return storeMarker(SettingsKeys::LastMirvoInDownload, inbox.lastDownload) &&
-               storeMarker(SettingsKeys::LastTwitterId, inbox.lastTwitterId);
+        if (!fresh.isEmpty() && !MessageManager::saveReceivedMessages(fresh)) {
+            return false;
+        }
+        // A sender writing many messages of the reply is marked once.
+        QSet<QString> marked;
+        for (const MessagePtr& message : inbox.messages) {
+            const ContactPtr sender = message->sender();
+            const QString number = sender ? sender->formattedPhoneNumber() : QString();
+            if (sender && marked.contains(number)) {
+                continue;
+            }
+            if (!markSenderAsMember(sender)) {
+                return false;
+            }
+            marked.insert(number);
+        }
+        return markers.isEmpty() || SettingsManager::writeValues(markers);
     });
     if (!stored) {
-        // Rolled back: the messages are as unsaved as before, for the next attempt.
+        // Rolled back: the messages are as unsaved as before, for the next attempt, and what
+        // the look-ups learnt of the file's cache rows may have gone with it.
         for (qsizetype i = 0; i < ids.size(); ++i) {
             inbox.messages.at(i)->setMsgId(ids.at(i));
         }
-    } else {
-        // The settings cache learns the markers only once they are in the file.
-        if (inbox.lastDownload) {
-            SettingsManager::writeValue(*inbox.lastDownload, SettingsKeys::LastMirvoInDownload);
-        }
-        if (inbox.lastTwitterId) {
-            SettingsManager::writeValue(*inbox.lastTwitterId, SettingsKeys::LastTwitterId);
-        }
+        ContactManager::forgetBatchedCacheRows();
     }
     updateAppBadge();
     return stored;

@@ -11,16 +11,25 @@ struct Lookups {
     SpecialNumbersManager::Info info;
 };
 
-std::optional<Lookups>& lookups() {
-    static std::optional<Lookups> state;
+// What was read, an empty table included (no lookups then), and from which connection: every
+// number check asks, and the shipped table is empty, so an empty read is kept as well.
+struct Kept {
+    bool read = false;
+    quint64 generation = 0;
+    std::optional<Lookups> lookups;
+};
+
+Kept& kept() {
+    static Kept state;
     return state;
 }
 
 const std::optional<Lookups>& loaded() {
-    if (!lookups()) {
+    Kept& state = kept();
+    if (!state.read || state.generation != SQLite::generation()) {
         SpecialNumbersManager::updateSpecialNumberList();
     }
-    return lookups();
+    return state.lookups;
 }
 }  // namespace
 
@@ -40,6 +49,8 @@ bool SpecialNumbersManager::isSpecialNumber(const QString& number) {
 }
 
 bool SpecialNumbersManager::saveSpecialNumbers(const QList<Entry>& entries) {
+    // The table changes (or a rollback undoes a change): the next question reads it again.
+    kept().read = false;
     // All or none: a half-stored list would mix two replies.
     return SQLite::transaction([&] {
         for (const Entry& entry : entries) {
@@ -58,26 +69,29 @@ bool SpecialNumbersManager::saveSpecialNumbers(const QList<Entry>& entries) {
 }
 
 void SpecialNumbersManager::updateSpecialNumberList() {
-    lookups().reset();
+    Kept& state = kept();
+    state.lookups.reset();
     // A failed read gives no row, the same as an empty table.
     const SQLite::Rows rows = SQLite::read("SELECT * FROM special_numbers ORDER BY rowid");
+    state.read = true;
+    state.generation = SQLite::generation();
     if (rows.isEmpty()) {
         return;
     }
-    Lookups state;
-    state.list.append(teamName());
-    state.members.insert(teamName());
+    Lookups found;
+    found.list.append(teamName());
+    found.members.insert(teamName());
     for (const SQLite::Row& row : rows) {
         const QString number = row.value("number");
-        state.list.append(number);
-        state.members.insert(number);
-        state.info.insert(number, {{"number", number},
+        found.list.append(number);
+        found.members.insert(number);
+        found.info.insert(number, {{"number", number},
                                    {"label", row.value("label")},
                                    {"service_id", row.value("service_id")}});
     }
-    lookups() = std::move(state);
+    state.lookups = std::move(found);
 }
 
 void SpecialNumbersManager::reset() {
-    lookups().reset();
+    kept() = Kept();
 }

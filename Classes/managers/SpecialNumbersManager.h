@@ -17,8 +17,9 @@ public:
     // One entry as the service-list reply gives it: "number", "label", "service".
     using Entry = QHash<QString, QString>;
 
-    // "Mirvo Team" first, then every stored number; absent while the table has no row, so
-    // that the next call reads the table again.
+    // "Mirvo Team" first, then every stored number; absent while the table has no row. What
+    // was read (an empty table too) is kept until the table changes through
+    // saveSpecialNumbers, an update, or the connection closes (the file may be another).
     static std::optional<QStringList> specialNumberList();
     static std::optional<Info> specialNumberInfo();
     // Stores the entries, all or none (false then); a number already known gets the entry's

@@ -1,21 +1,19 @@
 #include "storage/SQLite.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <vector>
 
-#include "platform/Folders.h"
 #include "platform/Log.h"
+#include "storage/StatementCache.h"
 
 namespace {
 sqlite3* g_db = nullptr;
+quint64 g_generation = 0;
 int g_transactionDepth = 0;
 std::vector<std::function<void()>> g_afterCommit;
-const char* const kDatabaseName = "imirvo.sqlite";
 
 QString engineMessage(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -67,91 +65,7 @@ bool execute(sqlite3* db, const char* sql) {
     }
     return true;
 }
-
-// A file that is there but is no sound database is never silently replaced.
-QString checkExistingFile(const QString& path) {
-    sqlite3* db = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    QString problem;
-    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        problem = engineMessage(db);
-    } else {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
-            problem = engineMessage(db);
-        } else if (sqlite3_step(statement) != SQLITE_ROW) {
-            problem = engineMessage(db);
-        } else {
-            const QString verdict =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            if (verdict != "ok") {
-                problem = verdict;
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return problem;
-}
 }  // namespace
-
-QString SQLite::databasePath() {
-    return Folders::documentsPath() + "/" + kDatabaseName;
-}
-
-QString SQLite::shippedDatabasePath() {
-    return Folders::pathForResource("imirvo", "sqlite");
-}
-
-SQLite::InitResult SQLite::initDatabase() {
-    InitResult result;
-    const QString path = databasePath();
-    if (QFileInfo::exists(path)) {
-        const QString problem = checkExistingFile(path);
-        if (!problem.isEmpty()) {
-            Log::line(QString("The database %1 cannot be used: %2").arg(path, problem));
-            result.ok = false;
-            result.message = QString(
-                                 "The database file %1 is damaged or is not a database (%2). "
-                                 "Move it away to start with a new one.")
-                                 .arg(path, problem);
-        }
-        return result;
-    }
-
-    // A migration that was cut off between moving the file away and copying the new one.
-    const QString moved = path + ".tmp";
-    if (QFileInfo::exists(moved) && QFile::rename(moved, path)) {
-        Log::line(QString("The database is back from %1").arg(moved));
-        return initDatabase();
-    }
-
-    const QString error = copyIntoPlace(shippedDatabasePath(), path);
-    if (!error.isEmpty()) {
-        result.ok = false;
-        result.message = QString("Errore fatale, impossibile trovare il DB '%1'.").arg(error);
-        Log::line(result.message);
-    }
-    return result;
-}
-
-QString SQLite::copyIntoPlace(const QString& source, const QString& target) {
-    const QString partial = target + ".part";
-    QFile::remove(partial);
-    QFile file(source);
-    if (!file.exists()) {
-        return QString("%1: no such file").arg(source);
-    }
-    if (!file.copy(partial)) {
-        return QString("%1: %2").arg(source, file.errorString());
-    }
-    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return QString("%1: cannot be written").arg(target);
-    }
-    return QString();
-}
 
 sqlite3* SQLite::connection(bool logFailure) {
     if (g_db) {
@@ -168,15 +82,20 @@ sqlite3* SQLite::connection(bool logFailure) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
+    // A store of 100,000 messages keeps the pages of its lists and indexes in memory (16 MB
+    // at most; the default is 2 MB).
+    execute(db, "PRAGMA cache_size = -16384");
     g_db = db;
     return g_db;
 }
 
 void SQLite::closeConnection() {
+    StatementCache::clear();
     if (g_db) {
         sqlite3_close_v2(g_db);
         g_db = nullptr;
     }
+    ++g_generation;
     g_transactionDepth = 0;
     g_afterCommit.clear();
 }
@@ -186,9 +105,9 @@ int SQLite::writeQuery(const QString& statement, const Values& values) {
     if (!db) {
         return OpenError;
     }
-    sqlite3_stmt* compiled = nullptr;
-    const QByteArray sql = statement.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &compiled, nullptr) != SQLITE_OK) {
+    bool owned = false;
+    sqlite3_stmt* compiled = StatementCache::acquire(db, statement.toUtf8(), owned);
+    if (!compiled) {
         Log::line("Prepare Error");
         Log::line(engineMessage(db));
         return PrepareError;
@@ -208,19 +127,46 @@ int SQLite::writeQuery(const QString& statement, const Values& values) {
             result = StepError;
         }
     }
-    sqlite3_reset(compiled);
-    sqlite3_finalize(compiled);
+    StatementCache::release(compiled, owned);
     return result;
 }
 
 int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values) {
+    return each(statement, values, [&rows](const RowReader& reader) {
+        rows.append(reader.row());
+        return true;
+    });
+}
+
+QString SQLite::RowReader::text(int column) const {
+    auto* compiled = static_cast<sqlite3_stmt*>(m_statement);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(compiled, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(compiled, column)) : QString("");
+}
+
+qint64 SQLite::RowReader::integer(int column) const {
+    return sqlite3_column_int64(static_cast<sqlite3_stmt*>(m_statement), column);
+}
+
+SQLite::Row SQLite::RowReader::row() const {
+    auto* compiled = static_cast<sqlite3_stmt*>(m_statement);
+    Row row;
+    const int columns = sqlite3_column_count(compiled);
+    for (int c = 0; c < columns; ++c) {
+        row.insert(QString::fromUtf8(sqlite3_column_name(compiled, c)), text(c));
+    }
+    return row;
+}
+
+int SQLite::each(const QString& statement, const Values& values,
+                 const std::function<bool(const RowReader&)>& onRow) {
     sqlite3* db = connection(true);
     if (!db) {
         return OpenError;
     }
-    sqlite3_stmt* compiled = nullptr;
-    const QByteArray sql = statement.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &compiled, nullptr) != SQLITE_OK) {
+    bool owned = false;
+    sqlite3_stmt* compiled = StatementCache::acquire(db, statement.toUtf8(), owned);
+    if (!compiled) {
         Log::line(engineMessage(db));
         return PrepareError;
     }
@@ -229,19 +175,13 @@ int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values
         Log::line(engineMessage(db));
         result = StepError;
     } else {
-        const int columns = sqlite3_column_count(compiled);
+        const RowReader reader(compiled);
         for (;;) {
             const int rc = sqlite3_step(compiled);
             if (rc == SQLITE_ROW) {
-                Row row;
-                for (int c = 0; c < columns; ++c) {
-                    const auto* text =
-                        reinterpret_cast<const char*>(sqlite3_column_text(compiled, c));
-                    const int bytes = sqlite3_column_bytes(compiled, c);
-                    row.insert(QString::fromUtf8(sqlite3_column_name(compiled, c)),
-                               text ? QString::fromUtf8(text, bytes) : QString(""));
+                if (!onRow(reader)) {
+                    break;
                 }
-                rows.append(row);
             } else if (rc == SQLITE_DONE) {
                 break;
             } else {
@@ -251,9 +191,22 @@ int SQLite::readQuery(const QString& statement, Rows& rows, const Values& values
             }
         }
     }
-    sqlite3_reset(compiled);
-    sqlite3_finalize(compiled);
+    StatementCache::release(compiled, owned);
     return result;
+}
+
+quint64 SQLite::generation() {
+    return g_generation;
+}
+
+qint64 SQLite::changeStamp() {
+    sqlite3* db = connection(false);
+    if (!db) {
+        return -1;
+    }
+    int version = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return (sqlite3_total_changes64(db) << 20) ^ qint64(version) ^ qint64(g_generation << 40);
 }
 
 SQLite::Rows SQLite::read(const QString& statement, const Values& values) {

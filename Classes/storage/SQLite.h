@@ -30,8 +30,12 @@ public:
     };
 
     // Copies the shipped file into the documents folder when none is there, and refuses to go
-    // on with a file there that is not a sound SQLite database.
+    // on with a file there that is not a sound SQLite database. The whole file is checked when
+    // the last run did not end with endCleanly(), or its last check is a day old; otherwise
+    // it is only opened and its schema read.
     static InitResult initDatabase();
+    // The run ends: the connection closes and the next start knows the end was clean.
+    static void endCleanly();
     static QString databasePath();
     static QString shippedDatabasePath();
 
@@ -39,6 +43,29 @@ public:
     static int readQuery(const QString& statement, Rows& rows, const Values& values = {});
     // readQuery into a new list; a failure gives the rows read before it (often none).
     static Rows read(const QString& statement, const Values& values = {});
+
+    // One result row while it is read; valid only inside the call that gives it.
+    class RowReader {
+    public:
+        explicit RowReader(void* statement) : m_statement(statement) {}
+        QString text(int column) const;  // NULL as ""
+        qint64 integer(int column) const;
+        Row row() const;
+
+    private:
+        void* m_statement;
+    };
+    // Reads the rows one by one, as long as onRow gives true: a caller that needs only the
+    // first rows of an ordered result stops there. Results as readQuery's.
+    static int each(const QString& statement, const Values& values,
+                    const std::function<bool(const RowReader&)>& onRow);
+
+    // Changes whenever the connection closes (around file moves and replacements): lookups
+    // read from the file keep it to know they must be read again.
+    static quint64 generation();
+    // Changes with every write to the file, through this connection or another: what was read
+    // under the same stamp still holds.
+    static qint64 changeStamp();
 
     // Doubles every single quote. Kept as a helper; statements bind their values instead.
     static QString escapeString(const QString& text);

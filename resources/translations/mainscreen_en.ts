@@ -39,6 +39,10 @@
         <source>Rate it</source>
         <translation>Rate it</translation>
     </message>
+    <message id="InboxNotStored">
+        <source>The new messages could not be stored. They will come again with the next download.</source>
+        <translation>The new messages could not be stored. They will come again with the next download.</translation>
+    </message>
     <message id="PrevConversationsBtn">
         <source>Earlier conversations</source>
         <translation>Earlier conversations</translation>

@@ -39,6 +39,10 @@
         <source>Rate it</source>
         <translation>Valuta</translation>
     </message>
+    <message id="InboxNotStored">
+        <source>The new messages could not be stored. They will come again with the next download.</source>
+        <translation>Non è stato possibile salvare i nuovi messaggi. Arriveranno di nuovo con il prossimo scaricamento.</translation>
+    </message>
     <message id="PrevConversationsBtn">
         <source>Earlier conversations</source>
         <translation>Conversazioni precedenti</translation>

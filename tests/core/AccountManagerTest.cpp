@@ -293,7 +293,9 @@ TEST_F(AccountManagerTest, TheMostUsedAccountCountsSentMessagesToTheFormattedNum
         SQLite::writeQuery(
             "INSERT INTO messages (id, content, account_id, type) VALUES (?1, 'x', ?2, ?3)",
             {row.id, row.account, row.type});
-        SQLite::writeQuery("INSERT INTO contacts VALUES (?1, '', ?2)", {row.id, row.number});
+        SQLite::writeQuery(
+            "INSERT INTO contacts (message_id, screen_name, phone_number) VALUES (?1, '', ?2)",
+            {row.id, row.number});
     }
     const auto most =
         AccountManager::mostUsedAccountForUser(*MirvoContact::create("+39 333 1234567"));

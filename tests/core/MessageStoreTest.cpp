@@ -1,8 +1,11 @@
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
 #include "managers/MessageQueries.h"
+#include "managers/MirvoInManager.h"
 #include "managers/SpecialNumbersManager.h"
 #include "model/Contact.h"
 #include "platform/Badge.h"
@@ -313,14 +316,127 @@ TEST_F(MessageStoreTest, TheRatingQuestionNeedsBothDirectionsAndComesOnce) {
     EXPECT_FALSE(MessageManager::askForRating());
 }
 
-TEST_F(MessageStoreTest, TheListAndThePageAreServedByIndexes) {
-    const QString list = planOf(MessageQueries::ConversationList, {});
-    EXPECT_FALSE(list.contains("SCAN")) << list.toStdString();
-    EXPECT_TRUE(list.contains("SEARCH m USING INDEX messages_by_type_date")) << list.toStdString();
+TEST_F(MessageStoreTest, TheListAndThePageAreServedByIndexesWithoutASort) {
+    // The list walks the messages' date index in its order and stops when its page is full.
+    const QString list = planOf(MessageQueries::ConversationWalk, {});
+    EXPECT_TRUE(list.contains("SCAN m USING INDEX messages_by_date")) << list.toStdString();
     EXPECT_TRUE(list.contains("SEARCH c USING INDEX contacts_by_message")) << list.toStdString();
-    const QString page = planOf(MessageQueries::ConversationPage, {"393331000001", 20, 0});
-    EXPECT_TRUE(page.contains("SEARCH c USING")) << page.toStdString();
-    EXPECT_FALSE(page.contains("SCAN")) << page.toStdString();
+    EXPECT_FALSE(list.contains("TEMP B-TREE")) << list.toStdString();
+    const QString from = planOf(MessageQueries::ConversationWalkFrom, {"2026-05-01"});
+    EXPECT_TRUE(from.contains("SEARCH m USING INDEX messages_by_date")) << from.toStdString();
+    EXPECT_FALSE(from.contains("TEMP B-TREE")) << from.toStdString();
+
+    // A conversation's window and its count go through the index on the number and date.
+    for (const char* statement :
+         {MessageQueries::ConversationPage, MessageQueries::ConversationPageFromNewest,
+          MessageQueries::ConversationCount, MessageQueries::ConversationScreenName}) {
+        const SQLite::Values values = QString(statement).contains("?2")
+                                          ? SQLite::Values{"393331000001", 20, 0}
+                                          : SQLite::Values{"393331000001"};
+        const QString plan = planOf(statement, values);
+        EXPECT_TRUE(plan.contains(QRegularExpression(
+            "SEARCH c USING (COVERING )?INDEX contacts_by_number \\(phone_number=\\?\\)")))
+            << plan.toStdString();
+        EXPECT_FALSE(plan.contains("SCAN")) << plan.toStdString();
+        EXPECT_FALSE(plan.contains("TEMP B-TREE")) << plan.toStdString();
+    }
+}
+
+TEST_F(MessageStoreTest, TheNewestWindowComesOldestFirstWhateverTheStorageOrder) {
+    // Stored newest first, as a download of older messages does: ids and dates disagree.
+    for (int i = 45; i >= 1; --i) {
+        store("3331000001", i % 2 ? MessageTypeReceived : MessageTypeSent, QString::number(i), i);
+    }
+    store("3331000001", MessageTypeDraft, "draft", 50);
+    const auto contact = MirvoContact::create("3331000001");
+    EXPECT_EQ(MessageManager::messageCountForUser("393331000001"), 45);
+    const QList<MessagePtr> last = MessageManager::messageListForUser(contact, 25, 20);
+    ASSERT_EQ(last.size(), 20);
+    EXPECT_EQ(last.first()->content(), "26");
+    EXPECT_EQ(last.last()->content(), "45");
+    EXPECT_EQ(contents(MessageManager::messageListForUser(contact, 43, 20)),
+              QStringList({"44", "45"}));
+    EXPECT_TRUE(MessageManager::messageListForUser(contact, 45, 20).isEmpty());
+    EXPECT_EQ(contents(MessageManager::messageListForUser(contact, 0, 2)), QStringList({"1", "2"}));
+    // A message that lists the number twice is in the conversation once.
+    auto twice = message("3331000001", MessageTypeSent, "twice", 60);
+    twice->setReceivers({MirvoContact::create("3331000001"), MirvoContact::create("3331000001")});
+    MessageManager::saveMessage(twice, MessageTypeSent);
+    EXPECT_EQ(MessageManager::messageCountForUser("393331000001"), 46);
+    EXPECT_EQ(contents(MessageManager::messageListForUser(contact, 44, 20)),
+              QStringList({"45", "twice"}));
+    // A date changed later moves the message in the conversation.
+    SQLite::writeQuery(
+        "UPDATE messages SET date = '2026-04-01 00:00:00 +0000' WHERE content = "
+        "'twice'");
+    EXPECT_EQ(MessageManager::messageListForUser(contact, 0, 1).first()->content(), "twice");
+}
+
+TEST_F(MessageStoreTest, TheListIsReadPageByPageNewestFirst) {
+    for (int c = 1; c <= 7; ++c) {
+        for (int m = 0; m < 3; ++m) {
+            // Conversation c has its newest message at minute 100 + c.
+            store(QString("333100000%1").arg(c), MessageTypeReceived, "x", 100 + c - 10 * m);
+        }
+    }
+    MessageManager::ConversationCursor cursor;
+    QStringList numbers;
+    for (const auto& contact : MessageManager::contactList(3, cursor)) {
+        numbers << contact->formattedPhoneNumber().right(1);
+    }
+    EXPECT_EQ(numbers, QStringList({"7", "6", "5"}));
+    EXPECT_FALSE(cursor.done);
+    for (const auto& contact : MessageManager::contactList(10, cursor)) {
+        numbers << contact->formattedPhoneNumber().right(1);
+    }
+    EXPECT_EQ(numbers, QStringList({"7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_TRUE(cursor.done);
+    EXPECT_TRUE(MessageManager::contactList(3, cursor).isEmpty());
+}
+
+TEST_F(MessageStoreTest, AConversationIsNamedByItsNewestNamedMessageWhateverTheStorageOrder) {
+    m_book->addPerson("Bea", "Bianchi", {{"mobile", "3331000002"}});
+    // Stored out of date order: the newest named message ("Zoe", minute 5) is stored first,
+    // an older one with a name that sorts after it and a newer one without a name later.
+    auto named = [this](const QString& number, const QString& name, int minute) {
+        auto received = message(number, MessageTypeReceived, "m", minute);
+        received->sender()->setScreenName(name);
+        MessageManager::saveMessage(received, MessageTypeReceived);
+    };
+    named("3331000001", "Anna", 5);
+    named("3331000001", "Zara", 1);
+    named("3331000001", "", 9);
+    named("3331000002", "", 2);
+    named("3331000003", "", 3);
+    QStringList names;
+    for (const auto& contact : MessageManager::allContactList()) {
+        names << contact->formattedPhoneNumber().right(1) + "=" + contact->screenName();
+    }
+    EXPECT_EQ(names, QStringList({"1=Anna", "3=", "2=Bea Bianchi"}));
+}
+
+TEST_F(MessageStoreTest, ReceivedMessagesWithoutAnAccountAreListedCountedAndShownWithoutOne) {
+    store("3331000001", MessageTypeReceived, "no account", 1, 0);
+    store("3331000002", MessageTypeSent, "sent without account", 2, 0);
+    store("3331000003", MessageTypeReceived, "deleted account", 3, 2);
+    SQLite::writeQuery("DELETE FROM accounts WHERE id = 2");
+
+    const QList<MirvoContactPtr> list = MessageManager::allContactList();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.first()->formattedPhoneNumber(), "393331000001");
+    EXPECT_EQ(MessageManager::messageCountForUser("393331000001"), 1);
+    EXPECT_EQ(MessageManager::unreadMessagesForUser("393331000001"), 1);
+    EXPECT_EQ(MessageManager::allUnreadMessages(), 1);
+    MirvoInManager::updateAppBadge();
+    EXPECT_EQ(Badge::number(), 1);
+    const auto contact = MirvoContact::create("3331000001");
+    const QList<MessagePtr> page = MessageManager::messageListForUser(contact);
+    ASSERT_EQ(page.size(), 1);
+    EXPECT_EQ(page.first()->content(), "no account");
+    const MessagePtr last = MessageManager::lastMessageForUser("393331000001");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->account(), nullptr);
+    EXPECT_EQ(MessageManager::messageCountForUser("393331000003"), 0);
 }
 
 TEST_F(MessageStoreTest, RarelyUsedListsAndDeletionsByType) {

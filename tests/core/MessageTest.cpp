@@ -32,7 +32,9 @@ protected:
         SQLite::writeQuery(
             "INSERT INTO messages (id, content, account_id, type) VALUES (?1, 'x', ?2, 2)",
             {messageId, accountId});
-        SQLite::writeQuery("INSERT INTO contacts VALUES (?1, '', ?2)", {messageId, number});
+        SQLite::writeQuery(
+            "INSERT INTO contacts (message_id, screen_name, phone_number) VALUES (?1, '', ?2)",
+            {messageId, number});
     }
 
     static int serviceOf(const MessagePtr& message) {

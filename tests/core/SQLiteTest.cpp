@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "storage/SQLite.h"
+#include "storage/StatementCache.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -235,4 +237,120 @@ TEST_F(SQLiteTest, ReadsKeepTheirOrderAndAliases) {
 TEST(SQLiteHelpers, EscapeStringDoublesQuotes) {
     EXPECT_EQ(SQLite::escapeString("l'a''b"), "l''a''''b");
     EXPECT_EQ(SQLite::escapeString("plain"), "plain");
+}
+
+TEST_F(SQLiteTest, ARepeatedStatementIsCompiledOnceAndRunsWithItsNewValues) {
+    const QString insert = "INSERT INTO settings VALUES (?1, ?2)";
+    settingValue("k0");
+    const int before = StatementCache::size();
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_GT(SQLite::writeQuery(insert, {QString("k%1").arg(i), QString("v%1").arg(i)}), 0);
+    }
+    EXPECT_EQ(settingValue("k7"), "v7");
+    EXPECT_EQ(settingValue("k49"), "v49");
+    EXPECT_EQ(StatementCache::size(), before + 1);
+    // Values of an earlier run are not left bound: a run with fewer values binds NULL.
+    ASSERT_GT(SQLite::writeQuery(insert, {"only-name"}), 0);
+    EXPECT_EQ(SQLite::read("SELECT count(*) AS n FROM settings WHERE name = 'only-name' AND "
+                           "value IS NULL")
+                  .first()
+                  .value("n"),
+              "1");
+    // A failed run leaves the kept statement usable.
+    EXPECT_EQ(SQLite::writeQuery(insert, {"k7", "again"}), SQLite::StepError);
+    ASSERT_GT(SQLite::writeQuery(insert, {"k50", "v50"}), 0);
+    EXPECT_EQ(settingValue("k50"), "v50");
+}
+
+TEST_F(SQLiteTest, TheSameStatementRunsNestedInsideItsOwnRows) {
+    for (int i = 0; i < 3; ++i) {
+        SQLite::writeQuery("INSERT INTO settings VALUES (?1, ?2)", {QString("n%1").arg(i), "x"});
+    }
+    const QString statement = "SELECT name FROM settings WHERE name LIKE ?1 ORDER BY name";
+    QStringList seen;
+    SQLite::each(statement, {"n%"}, [&](const SQLite::RowReader& outer) {
+        // The same text while the outer rows are still being read.
+        const SQLite::Rows inner = SQLite::read(statement, {outer.text(0)});
+        seen.append(outer.text(0) + "=" + QString::number(inner.size()));
+        return true;
+    });
+    EXPECT_EQ(seen, QStringList({"n0=1", "n1=1", "n2=1"}));
+    // Stopping early leaves the statement ready for the next run.
+    int rows = 0;
+    SQLite::each(statement, {"n%"}, [&](const SQLite::RowReader&) { return ++rows < 2; });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(SQLite::read(statement, {"n%"}).size(), 3);
+}
+
+TEST_F(SQLiteTest, ClosingTheConnectionDropsTheKeptStatements) {
+    SQLite::read("SELECT value FROM settings WHERE name = ?1", {"x"});
+    EXPECT_GT(StatementCache::size(), 0);
+    const quint64 generation = SQLite::generation();
+    SQLite::closeConnection();
+    EXPECT_EQ(StatementCache::size(), 0);
+    EXPECT_NE(SQLite::generation(), generation);
+    EXPECT_TRUE(SQLite::read("SELECT value FROM settings WHERE name = ?1", {"x"}).isEmpty());
+}
+
+TEST(SQLiteStart, TheWholeFileIsCheckedAfterAnUncleanEndOrADayAfterTheLastCheck) {
+    struct Case {
+        const char* what;
+        bool endedCleanly;
+        qint64 hoursSinceCheck;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"clean end, checked an hour ago", true, 1, false},
+        {"clean end, checked a day ago", true, 25, true},
+        {"no clean end", false, 1, true},
+        {"clean end, the clock set back", true, -5, true},
+    };
+    const QDateTime checked(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    for (const Case& c : cases) {
+        TestSupport::noDatabase();
+        Clock::setSource([&] { return checked; });
+        ASSERT_TRUE(SQLite::initDatabase().ok) << c.what;
+        // Enough rows for pages beyond the schema's, then one of them damaged on disk.
+        SQLite::transaction([] {
+            for (int i = 0; i < 400; ++i) {
+                SQLite::writeQuery("INSERT INTO messages (content) VALUES (?1)",
+                                   {QString(200, QChar('x'))});
+            }
+            return true;
+        });
+        if (c.endedCleanly) {
+            SQLite::endCleanly();
+        } else {
+            SQLite::closeConnection();
+        }
+        QFile file(SQLite::databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << c.what;
+        const qint64 pages = file.size() / 4096;
+        ASSERT_GT(pages, 8) << c.what;
+        file.seek((pages - 2) * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+        file.close();
+
+        Clock::setSource([&] { return checked.addSecs(c.hoursSinceCheck * 3600); });
+        LogCapture log;
+        const SQLite::InitResult result = SQLite::initDatabase();
+        Clock::setSource({});
+        EXPECT_EQ(!result.ok, c.refused) << c.what << " " << result.message.toStdString();
+        // A refused file is never replaced.
+        EXPECT_TRUE(QFileInfo::exists(SQLite::databasePath())) << c.what;
+        SQLite::closeConnection();
+    }
+}
+
+TEST(SQLiteStart, AFileThatIsNoDatabaseStopsTheStartAlsoWithoutTheWholeCheck) {
+    TestSupport::noDatabase();
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    SQLite::endCleanly();
+    QFile junk(SQLite::databasePath());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write(QByteArray(8192, 'x'));
+    junk.close();
+    LogCapture log;
+    EXPECT_FALSE(SQLite::initDatabase().ok);
+    EXPECT_EQ(junk.size(), 8192);
 }

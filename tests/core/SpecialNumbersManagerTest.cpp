@@ -24,17 +24,33 @@ int rows() {
 }
 }  // namespace
 
-TEST_F(SpecialNumbersManagerTest, AnEmptyTableGivesNoListsAndIsReadAgainLater) {
+TEST_F(SpecialNumbersManagerTest, AnEmptyTableIsKeptUntilTheTableChangesThroughTheManager) {
     EXPECT_FALSE(SpecialNumbersManager::specialNumberList().has_value());
     EXPECT_FALSE(SpecialNumbersManager::specialNumberInfo().has_value());
     EXPECT_FALSE(MirvoContact::create("Mirvo Team")->isSpecialNumber());
 
-    // A row written behind the manager's back is found without an update: nothing was kept.
+    // The empty read is kept: a row written behind the manager's back is not read again.
     SQLite::writeQuery("INSERT INTO special_numbers VALUES ('48444', 'Info', 200)");
+    EXPECT_FALSE(SpecialNumbersManager::specialNumberList().has_value());
+    EXPECT_FALSE(SpecialNumbersManager::isSpecialNumber("48444"));
+
+    // A save through the manager is found at the next question, without an update.
+    ASSERT_TRUE(SpecialNumbersManager::saveSpecialNumbers(
+        {{{"number", "2288"}, {"label", "Twitter"}, {"service", "201"}}}));
     const auto list = SpecialNumbersManager::specialNumberList();
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(*list, QStringList({"Mirvo Team", "48444"}));
+    EXPECT_EQ(*list, QStringList({"Mirvo Team", "48444", "2288"}));
     EXPECT_TRUE(MirvoContact::create("Mirvo Team")->isSpecialNumber());
+}
+
+TEST_F(SpecialNumbersManagerTest, AnotherFileOnTheConnectionIsReadAgain) {
+    ASSERT_TRUE(SpecialNumbersManager::saveSpecialNumbers(
+        {{{"number", "48444"}, {"label", "Info"}, {"service", "200"}}}));
+    ASSERT_TRUE(SpecialNumbersManager::isSpecialNumber("48444"));
+    // A fresh file (as after a migration or a restore) closes the connection first.
+    TestSupport::freshDatabase();
+    EXPECT_FALSE(SpecialNumbersManager::isSpecialNumber("48444"));
+    EXPECT_FALSE(SpecialNumbersManager::specialNumberList().has_value());
 }
 
 TEST_F(SpecialNumbersManagerTest, SavedNumbersAreFoundAfterTheUpdate) {

@@ -119,3 +119,90 @@ TEST(TableView, EditingDeletesOnlyEditableRowsAfterConfirmation) {
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, QPoint(100, 70));
     EXPECT_TRUE(rows.selected.isEmpty()) << "no selection while editing";
 }
+
+namespace {
+// Many rows of 44 points: with or without a reuse identifier.
+class ManyRows : public QObject, public TableViewDataSource {
+public:
+    explicit ManyRows(bool reuse) : m_reuse(reuse) {}
+    int count = 5000;
+    int made = 0;
+    QList<int> asked;
+    int numberOfRowsInSection(TableView*, int) override { return count; }
+    TableViewCell* cellForRowAtIndexPath(TableView* table, const IndexPath& path) override {
+        asked << path.row;
+        TableViewCell* cell = m_reuse ? table->dequeueReusableCellWithIdentifier("Row") : nullptr;
+        if (cell == nullptr) {
+            cell = new TableViewCell(TableViewCell::StyleDefault, m_reuse ? "Row" : "");
+            ++made;
+        }
+        cell->textLabel()->setText(QString("Row %1").arg(path.row));
+        return cell;
+    }
+
+private:
+    bool m_reuse;
+};
+
+int cellWidgets(const TableView& table) {
+    int shown = 0;
+    for (TableViewCell* cell : table.contentArea()->findChildren<TableViewCell*>()) {
+        shown += cell->isVisibleTo(table.contentArea()) ? 1 : 0;
+    }
+    return shown;
+}
+}  // namespace
+
+TEST(TableView, OnlyTheRowsOnScreenHaveCellsAndScrolledOutOnesAreReused) {
+    TableView table;
+    table.resize(320, 440);  // ten rows
+    ManyRows rows(true);
+    table.setDataSource(&rows);
+    table.reloadData();
+    table.show();
+    QApplication::processEvents();
+    EXPECT_LE(rows.made, 11);
+    EXPECT_GT(rows.made, 0);
+    EXPECT_LE(cellWidgets(table), 11);
+    EXPECT_GE(cellWidgets(table), 10);
+    ASSERT_NE(table.cellForRowAtIndexPath({0, 0}), nullptr);
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 0})->textLabel()->text(), "Row 0");
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 100}), nullptr);
+    EXPECT_EQ(table.rectForRowAtIndexPath({0, 4999}).top(), 4999 * 44);
+
+    // Far down: the rows there are asked for and get the cells that left the screen.
+    rows.asked.clear();
+    table.setContentOffset(QPointF(0, 3000 * 44));
+    QApplication::processEvents();
+    EXPECT_LE(rows.made, 12);
+    EXPECT_TRUE(rows.asked.contains(3000)) << rows.asked.size();
+    EXPECT_FALSE(rows.asked.contains(100));
+    ASSERT_NE(table.cellForRowAtIndexPath({0, 3001}), nullptr);
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 3001})->textLabel()->text(), "Row 3001");
+    EXPECT_EQ(table.cellForRowAtIndexPath({0, 0}), nullptr);
+    // A tap on a row far down selects it.
+    table.selectRowAtIndexPath({0, 3002}, false, TableView::ScrollPositionNone);
+    EXPECT_TRUE(table.cellForRowAtIndexPath({0, 3002})->isSelected());
+
+    // A reload keeps to the rows on screen as well.
+    table.reloadData();
+    QApplication::processEvents();
+    EXPECT_LE(rows.made, 12);
+    EXPECT_LE(cellWidgets(table), 12);
+}
+
+TEST(TableView, ACellWithoutAnIdentifierLeavingTheScreenIsDeleted) {
+    TableView table;
+    table.resize(320, 440);
+    ManyRows rows(false);
+    table.setDataSource(&rows);
+    table.reloadData();
+    table.show();
+    QApplication::processEvents();
+    QPointer<TableViewCell> first = table.cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(first, nullptr);
+    table.setContentOffset(QPointF(0, 1000 * 44));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_LE(table.contentArea()->findChildren<TableViewCell*>().size(), 12);
+}

@@ -11,6 +11,7 @@
 namespace {
 constexpr std::string_view Scheme = "pbkdf2-sha256";
 constexpr int Iterations = 60000;
+int g_iterations = Iterations;
 constexpr size_t SaltLength = 16;
 constexpr size_t DigestLength = 32;
 
@@ -73,13 +74,17 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }  // namespace
 
 namespace PasswordHash {
+void useCheapDigests() {
+    g_iterations = 1;
+}
+
 std::string make(std::string_view password) {
     std::vector<unsigned char> salt(SaltLength);
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
         throw std::runtime_error("no random bytes for a salt");
     }
-    return std::string(Scheme) + "$" + std::to_string(Iterations) + "$" + toHex(salt) + "$" +
-           toHex(derive(password, salt, Iterations));
+    return std::string(Scheme) + "$" + std::to_string(g_iterations) + "$" + toHex(salt) + "$" +
+           toHex(derive(password, salt, g_iterations));
 }
 
 bool matches(std::string_view password, std::string_view stored) {

@@ -65,6 +65,9 @@ std::optional<std::string> wholeBody(const httplib::ContentReader& reader) {
 ServiceServer::ServiceServer(std::unique_ptr<ServiceDatabase> database, std::string key)
     : m_database(std::move(database)), m_key(std::move(key)) {
     m_server.set_payload_max_length(LongestBody);
+    // A reply goes out in several writes: without this, Nagle's algorithm holds the last one
+    // until the client's delayed acknowledgement, some 40 ms a request on loopback.
+    m_server.set_tcp_nodelay(true);
     // Read through a content reader: the library's own body reading refuses form bodies over
     // 8 KiB whatever the payload limit says, and a picture is far larger than that. The
     // reader still holds to the payload limit.

@@ -2,6 +2,7 @@
 // running the client on this machine.
 //
 //   mirvo-local-service --port P --state DIR [--demo-user NAME] [--exit-with-parent]
+//                       [--cheap-digest]   (benchmarks only: one-round password digests)
 //
 // Port 0 picks a free port. The bound port is the first line on standard output; with
 // --demo-user the user gets a new random password, printed on the next line with its number. The
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "MirvoBuildConfig.h"
+#include "PasswordHash.h"
 #include "ServiceDatabase.h"
 #include "ServiceServer.h"
 #include "Users.h"
@@ -35,12 +37,13 @@ struct Options {
     std::string stateDir;
     std::string demoUser;
     bool exitWithParent = false;
+    bool cheapDigest = false;
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: mirvo-local-service --port P --state DIR [--demo-user NAME] "
-                 "[--exit-with-parent]\n");
+                 "[--exit-with-parent] [--cheap-digest]\n");
     return 2;
 }
 
@@ -63,6 +66,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.demoUser = argv[++i];
         } else if (argument == "--exit-with-parent") {
             options.exitWithParent = true;
+        } else if (argument == "--cheap-digest") {
+            options.cheapDigest = true;
         } else {
             return std::nullopt;
         }
@@ -101,6 +106,10 @@ int main(int argc, char** argv) {
         if (getppid() == 1) {
             return 1;
         }
+    }
+    if (options->cheapDigest) {
+        PasswordHash::useCheapDigests();
+        std::fprintf(stderr, "mirvo-local-service: cheap password digests, for benchmarks only\n");
     }
     std::error_code error;
     std::filesystem::create_directories(options->stateDir, error);

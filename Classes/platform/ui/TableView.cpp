@@ -1,5 +1,7 @@
 #include "platform/ui/TableView.h"
 
+#include <QScrollBar>
+
 namespace {
 constexpr int kTapSlop = 5;
 // A drag counts as a swipe across a row when it goes this far sideways and stays within it.
@@ -12,6 +14,8 @@ TableView::TableView(Style style, QWidget* parent) : ScrollView(parent), m_style
     QPalette colours = viewport()->palette();
     colours.setColor(QPalette::Window, style == StyleGrouped ? QColor(197, 204, 212) : Qt::white);
     viewport()->setPalette(colours);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this]() { updateVisibleCells(); });
 }
 
 TableView::~TableView() = default;
@@ -74,12 +78,15 @@ void TableView::selectRowAtIndexPath(const IndexPath& path, bool animated,
     if (m_selected) {
         deselectRowAtIndexPath(*m_selected, false);
     }
+    if (!m_rects.contains(path)) {
+        return;
+    }
+    m_selected = path;
     if (TableViewCell* cell = m_cells.value(path)) {
         cell->setSelected(true);
-        m_selected = path;
-        if (position != ScrollPositionNone) {
-            scrollToRowAtIndexPath(path, position, animated);
-        }
+    }
+    if (position != ScrollPositionNone) {
+        scrollToRowAtIndexPath(path, position, animated);
     }
 }
 
@@ -205,7 +212,7 @@ void TableView::tapRowAtIndexPath(const IndexPath& path) {
     if (hideSwipedDelete()) {
         return;
     }
-    if (!m_allowsSelection || m_editing || !m_cells.contains(path)) {
+    if (!m_allowsSelection || m_editing || !m_rects.contains(path)) {
         return;
     }
     TableViewDelegate* delegate = m_delegate.get();

@@ -15,7 +15,10 @@
 
 // A table as the handset has it, plain or grouped: sections with headers and footers, rows of
 // given heights, cells asked of the data source and reused by identifier, selection by a tap,
-// and an editing mode with a delete control per row. All rows are laid out at each reload.
+// and an editing mode with a delete control per row. All rows are laid out at each reload, but
+// only the rows on screen have a cell: scrolling asks for the rows coming in, and a cell
+// leaving the screen is kept for the next dequeue of its identifier (one without an
+// identifier is deleted).
 class TableView : public ScrollView {
     Q_OBJECT
 public:
@@ -38,7 +41,7 @@ public:
 
     void reloadData();
     TableViewCell* dequeueReusableCellWithIdentifier(const QString& identifier);
-    // The cell on show for the row, or null.
+    // The cell on show for the row; null for a row off the screen.
     TableViewCell* cellForRowAtIndexPath(const IndexPath& path) const;
     QList<IndexPath> indexPathsForVisibleRows() const;
     int numberOfSections() const { return int(m_rowCounts.size()); }
@@ -91,6 +94,11 @@ private:
 
     void clearShown();
     void layoutRows();
+    // Cells for the rows on screen, the others handed back.
+    void updateVisibleCells();
+    void showCell(const IndexPath& path, const QRect& frame);
+    TableViewCell* makeCell(const IndexPath& path);
+    void recycle(TableViewCell* cell);
     QWidget* makeTitleView(const QString& title, bool header);
     void confirmDelete(TableViewCell* cell);
     bool canDeleteRow(const IndexPath& path);

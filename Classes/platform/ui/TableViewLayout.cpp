@@ -1,8 +1,11 @@
-// How a table lays out its sections: reloading asks the data source and the delegate for
-// everything, then every row, header and footer gets its place.
+// How a table lays out its sections: reloading asks the data source and the delegate for the
+// sections and the rows' heights, every row, header and footer gets its place, and only the
+// rows on screen get a cell; a cell that leaves the screen goes back for reuse.
 #include "platform/ui/TableView.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 #include "platform/ui/Label.h"
 #include "platform/ui/StyledView.h"
@@ -14,14 +17,25 @@ constexpr qreal kGroupedGap = 10;
 constexpr int kGroupedInset = 10;
 }  // namespace
 
+void TableView::recycle(TableViewCell* cell) {
+    cell->hide();
+    cell->setSelected(false);
+    if (cell->reuseIdentifier().isEmpty()) {
+        cell->deleteLater();
+    } else if (!m_reusable.contains(cell->reuseIdentifier(), cell)) {
+        m_reusable.insert(cell->reuseIdentifier(), cell);
+    }
+}
+
 void TableView::clearShown() {
-    for (TableViewCell* cell : std::as_const(m_cells)) {
-        cell->hide();
-        if (cell->reuseIdentifier().isEmpty()) {
-            cell->deleteLater();
-        } else {
-            m_reusable.insert(cell->reuseIdentifier(), cell);
-        }
+    // Handed back from the last row up: the next dequeues, first row first, give each row the
+    // cell it had, so a reload of the same rows does not shuffle them.
+    QList<IndexPath> paths = m_cells.keys();
+    std::sort(paths.begin(), paths.end(), [](const IndexPath& a, const IndexPath& b) {
+        return a.section != b.section ? a.section > b.section : a.row > b.row;
+    });
+    for (const IndexPath& path : paths) {
+        recycle(m_cells.value(path));
     }
     m_cells.clear();
     m_rects.clear();
@@ -111,35 +125,84 @@ void TableView::reloadData() {
             const IndexPath path{s, r};
             qreal height = delegate != nullptr ? delegate->heightForRowAtIndexPath(this, path) : -1;
             section.rowHeights << (height < 0 ? m_rowHeight : height);
-            TableViewCell* cell = source->cellForRowAtIndexPath(this, path);
-            if (cell == nullptr) {
-                cell = new TableViewCell;
-            }
-            cell->setParent(contentArea());
-            cell->setEditing(
-                m_editing && source->canEditRowAtIndexPath(this, path) &&
-                (delegate == nullptr || delegate->editingStyleForRowAtIndexPath(this, path) ==
-                                            TableViewCellEditingStyleDelete));
-            cell->setSeparatorColor(m_style == StylePlain || r + 1 < rows ? QColor(224, 224, 224)
-                                                                          : QColor());
-            disconnect(cell, &TableViewCell::deleteConfirmed, this, nullptr);
-            disconnect(cell, &TableViewCell::accessoryTapped, this, nullptr);
-            connect(cell, &TableViewCell::deleteConfirmed, this,
-                    [this, cell]() { confirmDelete(cell); });
-            connect(cell, &TableViewCell::accessoryTapped, this, [this, cell]() {
-                const IndexPath at = m_cells.key(cell, IndexPath{-1, -1});
-                if (TableViewDelegate* told = m_delegate.get(); told && at.section >= 0) {
-                    told->accessoryButtonTappedForRowWithIndexPath(this, at);
-                }
-            });
-            m_cells.insert(path, cell);
         }
         m_sections << section;
     }
-    layoutRows();
-    if (selected && m_cells.contains(*selected)) {
-        selectRowAtIndexPath(*selected, false, ScrollPositionNone);
+    if (selected && selected->section < m_rowCounts.size() &&
+        selected->row < m_rowCounts.at(selected->section)) {
+        m_selected = selected;
     }
+    layoutRows();
+}
+
+TableViewCell* TableView::makeCell(const IndexPath& path) {
+    TableViewDataSource* source = m_dataSource.get();
+    if (source == nullptr) {
+        return nullptr;
+    }
+    TableViewDelegate* delegate = m_delegate.get();
+    const int rows = numberOfRowsInSection(path.section);
+    const int r = path.row;
+    TableViewCell* cell = source->cellForRowAtIndexPath(this, path);
+    if (cell == nullptr) {
+        cell = new TableViewCell;
+    }
+    // A data source that keeps its own cells may hand back one that waits for reuse.
+    m_reusable.remove(cell->reuseIdentifier(), cell);
+    cell->setParent(contentArea());
+    cell->setEditing(m_editing && source->canEditRowAtIndexPath(this, path) &&
+                     (delegate == nullptr || delegate->editingStyleForRowAtIndexPath(this, path) ==
+                                                 TableViewCellEditingStyleDelete));
+    cell->setSeparatorColor(m_style == StylePlain || r + 1 < rows ? QColor(224, 224, 224)
+                                                                  : QColor());
+    disconnect(cell, &TableViewCell::deleteConfirmed, this, nullptr);
+    disconnect(cell, &TableViewCell::accessoryTapped, this, nullptr);
+    connect(cell, &TableViewCell::deleteConfirmed, this, [this, cell]() { confirmDelete(cell); });
+    connect(cell, &TableViewCell::accessoryTapped, this, [this, cell]() {
+        const IndexPath at = m_cells.key(cell, IndexPath{-1, -1});
+        if (TableViewDelegate* told = m_delegate.get(); told && at.section >= 0) {
+            told->accessoryButtonTappedForRowWithIndexPath(this, at);
+        }
+    });
+    cell->setSelected(m_selected == path);
+    return cell;
+}
+
+void TableView::updateVisibleCells() {
+    // The table's own size: before it is first shown its viewport has no size yet.
+    const QRect shown(contentOffset().toPoint(), size().expandedTo(viewport()->size()));
+    for (auto it = m_cells.begin(); it != m_cells.end();) {
+        if (!m_rects.value(it.key()).intersects(shown)) {
+            recycle(it.value());
+            it = m_cells.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const int inset = m_style == StyleGrouped ? kGroupedInset : 0;
+    for (int s = 0; s < m_rowCounts.size(); ++s) {
+        for (int r = 0; r < m_rowCounts.at(s); ++r) {
+            const IndexPath path{s, r};
+            const QRect rect = m_rects.value(path);
+            if (rect.intersects(shown)) {
+                showCell(path, rect.adjusted(inset > 0 ? 1 : 0, 0, inset > 0 ? -1 : 0, 0));
+            }
+        }
+    }
+}
+
+void TableView::showCell(const IndexPath& path, const QRect& frame) {
+    TableViewCell* cell = m_cells.value(path);
+    if (cell == nullptr) {
+        cell = makeCell(path);
+        if (cell == nullptr) {
+            return;
+        }
+        m_cells.insert(path, cell);
+    }
+    cell->setGeometry(frame);
+    cell->show();
+    cell->raise();
 }
 
 void TableView::layoutRows() {
@@ -165,11 +228,6 @@ void TableView::layoutRows() {
             const IndexPath path{s, r};
             const QRect rect(inset, int(y), width - 2 * inset, int(section.rowHeights.at(r)));
             m_rects.insert(path, rect);
-            if (TableViewCell* cell = m_cells.value(path)) {
-                cell->setGeometry(rect.adjusted(inset > 0 ? 1 : 0, 0, inset > 0 ? -1 : 0, 0));
-                cell->show();
-                cell->raise();
-            }
             y += section.rowHeights.at(r);
         }
         if (section.background != nullptr) {
@@ -189,4 +247,5 @@ void TableView::layoutRows() {
         y += m_footerView->height();
     }
     setContentSize(QSizeF(width, y));
+    updateVisibleCells();
 }

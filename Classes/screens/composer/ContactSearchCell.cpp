@@ -19,13 +19,23 @@ QLabel* rowLabel(const QString& text, const QFont& font, const QRect& frame, QWi
 }  // namespace
 
 ContactSearchCell::ContactSearchCell(const MirvoContactPtr& contact, bool isFirst, QWidget* parent)
-    : TableViewCell(StyleDefault, QString(), parent), m_contact(contact), m_isFirst(isFirst) {
+    : TableViewCell(StyleDefault, kReuseIdentifier, parent),
+      m_contact(contact),
+      m_isFirst(isFirst) {
     m_nameLbl = rowLabel(contact->screenName(), MirvoFonts::boldCellFont(), QRect(20, 2, 200, 20),
                          contentView());
     m_phoneLbl = rowLabel(contact->phoneNumber(), MirvoFonts::miniCellFont(),
                           QRect(20, 22, 200, 20), contentView());
     setSelectionStyle(SelectionStyleNone);
     setFocusPolicy(Qt::NoFocus);
+    setHighlighted(false);
+}
+
+void ContactSearchCell::setContact(const MirvoContactPtr& contact, bool isFirst) {
+    m_contact = contact;
+    m_isFirst = isFirst;
+    m_nameLbl->setText(contact->screenName());
+    m_phoneLbl->setText(contact->phoneNumber());
     setHighlighted(false);
 }
 

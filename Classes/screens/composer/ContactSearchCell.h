@@ -11,10 +11,13 @@ class ContactSearchCell : public TableViewCell {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 44;
+    static constexpr char kReuseIdentifier[] = "ContactSearchCell";
 
     ContactSearchCell(const MirvoContactPtr& contact, bool isFirst, QWidget* parent = nullptr);
 
     MirvoContactPtr contact() const { return m_contact; }
+    // The row shows another contact (a reused cell).
+    void setContact(const MirvoContactPtr& contact, bool isFirst);
     QLabel* nameLbl() const { return m_nameLbl; }
     QLabel* phoneLbl() const { return m_phoneLbl; }
     void setHighlighted(bool highlighted);

@@ -60,8 +60,14 @@ void ContactSearchList::scrollViewDidScroll(ScrollView* scrollView) {
 
 TableViewCell* ContactSearchList::cellForRowAtIndexPath(TableView* tableView,
                                                         const IndexPath& path) {
-    // A row made fresh for every request.
-    return new ContactSearchCell(m_contactList.value(path.row), path.row == 0);
+    // Rows leaving the screen come back for the rows coming in.
+    const MirvoContactPtr contact = m_contactList.value(path.row);
+    if (auto* reused = static_cast<ContactSearchCell*>(
+            tableView->dequeueReusableCellWithIdentifier(ContactSearchCell::kReuseIdentifier))) {
+        reused->setContact(contact, path.row == 0);
+        return reused;
+    }
+    return new ContactSearchCell(contact, path.row == 0);
 }
 
 qreal ContactSearchList::heightForRowAtIndexPath(TableView* tableView, const IndexPath& path) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "model/ContactLike.h"
 
 // The conversations of the list, newest first, and how many of them are shown: the first 20,
@@ -14,9 +16,18 @@ class ConversationWindow {
 public:
     static constexpr int kPageSize = 20;
 
+    // Gives up to count more conversations, in the list's order; none at its end.
+    using Source = std::function<QList<ContactPtr>(int count)>;
+
     // Replaces every conversation and shows the first page.
     void setContacts(const QList<ContactPtr>& contacts);
+    // Replaces every conversation with those the source gives, read only as far as the shown
+    // rows need (and one more, to know whether there are more).
+    void setSource(Source source);
+    // Whether every conversation has been read.
+    bool isComplete() const { return !m_source; }
 
+    // The conversations read so far.
     const QList<ContactPtr>& allContacts() const { return m_all; }
     // The rows shown: the first shownCount() conversations.
     QList<ContactPtr> shownContacts() const { return m_all.mid(0, m_shown); }
@@ -31,9 +42,9 @@ public:
     int indexOf(const QString& formattedNumber) const;
 
     // A message for the contact's conversation: an existing one moves to the front with as many
-    // rows shown as before; a new one is put in front with one row more. Returns whether the
-    // conversation was new.
-    bool bringToFront(const ContactPtr& contact);
+    // rows shown as before; a new one is put in front with one row more. unread says that the
+    // conversation exists among those not read yet. Returns whether the conversation was new.
+    bool bringToFront(const ContactPtr& contact, bool unread = false);
 
     // The row's conversation is removed, with one row fewer shown.
     ContactPtr removeShownRow(int row);
@@ -42,6 +53,10 @@ public:
     bool removeConversation(const QString& formattedNumber);
 
 private:
+    // Reads from the source until count conversations are there, or it has no more.
+    void fill(int count);
+
+    Source m_source;
     // Each entry's formatted number, read once: the list may hold thousands.
     QList<ContactPtr> m_all;
     QStringList m_numbers;

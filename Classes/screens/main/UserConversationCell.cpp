@@ -29,7 +29,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, const QC
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    // A palette, not a style sheet: a style sheet per label makes every new cell parse and
+    // polish its own, a good part of a first frame of the list.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
     return label;
 }
 }  // namespace
@@ -56,7 +61,7 @@ UserConversationCell::UserConversationCell(const QString& reuseIdentifier, QWidg
     m_iconBtn->setIcon(dot);
     m_iconBtn->setIconSize(dot.isNull() ? QSize(12, 12) : dot.size());
     m_iconBtn->setFixedSize(dot.isNull() ? QSize(12, 12) : dot.size());
-    m_iconBtn->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    // Flat and never pressed (it lets the mouse through): no style sheet needed to hide a frame.
     m_iconBtn->hide();
     setAccessoryType(TableViewCell::AccessoryDisclosureIndicator);
 }

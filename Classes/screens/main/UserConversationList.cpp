@@ -65,13 +65,16 @@ void UserConversationList::viewWillAppear(bool animated) {
 
 void UserConversationList::fillList() {
     if (!m_filled) {
-        QList<ContactPtr> contacts;
-        for (const MirvoContactPtr& contact : MessageManager::allContactList()) {
-            contacts.append(contact);
-        }
-        m_window.setContacts(contacts);
+        // Only the conversations the shown rows need are read; more as the user asks.
+        auto cursor = std::make_shared<MessageManager::ConversationCursor>();
+        m_window.setSource([cursor](int count) {
+            QList<ContactPtr> contacts;
+            for (const MirvoContactPtr& contact : MessageManager::contactList(count, *cursor)) {
+                contacts.append(contact);
+            }
+            return contacts;
+        });
         m_filled = true;
-        loadConversationCells();
     }
 }
 
@@ -109,30 +112,12 @@ void UserConversationList::setLoading(bool loading) {
     }
 }
 
-UserConversationCell* UserConversationList::makeCell(const ContactPtr& contact) {
-    auto* cell = new UserConversationCell(cellKey(contact));
-    cell->setUser(contact);
-    cell->setController(m_controller);
-    cell->setParentList(this);
-    m_cellList.insert(cellKey(contact), cell);
-    return cell;
-}
-
 UserConversationCell* UserConversationList::cellFor(const QString& formattedNumber) const {
     return m_cellList.value(QStringLiteral("UserCell_%1").arg(formattedNumber));
 }
 
-void UserConversationList::loadConversationCells() {
-    for (const ContactPtr& contact : m_window.shownContacts()) {
-        if (m_cellList.value(cellKey(contact)) == nullptr) {
-            makeCell(contact)->initLayout();
-        }
-    }
-}
-
 void UserConversationList::reloadCells() {
     reloadData();
-    loadConversationCells();
     setLoading(false);
 }
 
@@ -169,19 +154,20 @@ void UserConversationList::updateConversationCell(const MessagePtr& message, int
         contact->setScreenName(
             ContactManager::contactNameInAddressBookWithNumber(contact->formattedPhoneNumber()));
     }
-    // A listed conversation moves to the front wherever it stood; only a new one is added.
+    // A listed conversation moves to the front wherever it stood; only a new one is added. One
+    // not read yet is new when the store has no other message of it.
+    const QString number = contact->formattedPhoneNumber();
+    if (m_window.indexOf(number) < 0 && !m_window.isComplete() &&
+        MessageManager::messageCountForUser(number) > (message->msgId() != 0 ? 1 : 0)) {
+        m_window.bringToFront(MessageManager::conversationContact(number), true);
+        return;
+    }
     m_window.bringToFront(contact);
 }
 
 void UserConversationList::forgetCell(const ContactPtr& contact) {
-    // The table keeps the widget among its children; it is only no longer this conversation's.
-    if (UserConversationCell* cell = m_cellList.take(cellKey(contact))) {
-        if (cell->parent() == nullptr) {
-            delete cell;
-        } else {
-            cell->hide();
-        }
-    }
+    // The table keeps the widget for another row; it is only no longer this conversation's.
+    m_cellList.remove(cellKey(contact));
 }
 
 void UserConversationList::deleteMessageForContact(const ContactPtr& contact) {
@@ -190,6 +176,12 @@ void UserConversationList::deleteMessageForContact(const ContactPtr& contact) {
     }
     UserConversationCell* cell = m_cellList.value(cellKey(contact));
     if (cell == nullptr) {
+        // Off the screen: the row is read again when it comes in; only an emptied
+        // conversation leaves the list.
+        if (MessageManager::messageCountForUser(contact->formattedPhoneNumber()) == 0 &&
+            m_window.removeConversation(contact->formattedPhoneNumber())) {
+            m_listUpdated = true;
+        }
         return;
     }
     cell->deleteMessage();
@@ -208,14 +200,27 @@ int UserConversationList::numberOfRowsInSection(TableView*, int) {
     return m_window.shownCount();
 }
 
-TableViewCell* UserConversationList::cellForRowAtIndexPath(TableView*, const IndexPath& path) {
+TableViewCell* UserConversationList::cellForRowAtIndexPath(TableView* tableView,
+                                                           const IndexPath& path) {
     const QList<ContactPtr> shown = m_window.shownContacts();
     if (path.row < 0 || path.row >= shown.size()) {
         return nullptr;
     }
     const ContactPtr& contact = shown.at(path.row);
-    UserConversationCell* cell = m_cellList.value(cellKey(contact));
-    return cell != nullptr ? cell : makeCell(contact);
+    auto* cell = static_cast<UserConversationCell*>(
+        tableView->dequeueReusableCellWithIdentifier(kReuseIdentifier));
+    if (cell == nullptr) {
+        cell = new UserConversationCell(kReuseIdentifier);
+        cell->setParentList(this);
+    } else if (cell->user() != nullptr && m_cellList.value(cellKey(cell->user())) == cell) {
+        m_cellList.remove(cellKey(cell->user()));
+    }
+    cell->setController(m_controller);
+    cell->setUser(contact);
+    // Read from the store each time the row comes in, so a reused cell shows its row's state.
+    cell->initLayout();
+    m_cellList.insert(cellKey(contact), cell);
+    return cell;
 }
 
 bool UserConversationList::canEditRowAtIndexPath(TableView*, const IndexPath&) {

@@ -40,7 +40,6 @@ public:
     void deleteMessageForContact(const ContactPtr& contact);
     void removeAllUserMessages(const ContactPtr& contact);
     void reloadCells();
-    void loadConversationCells();
     // The footer's button: 20 more after a moment, with the main screen's spinner meanwhile.
     void showMoreConversations();
 
@@ -56,7 +55,8 @@ public:
     bool hasMoreSMS() const { return m_window.hasMore(); }
     // The footer's button while more conversations exist, else null.
     QPushButton* moreSMSBtn() const { return m_moreSMSBtn; }
-    // The cell of a conversation, when one has been made.
+    // The cell showing a conversation's row on screen, or null: the table has cells only for
+    // the rows on screen, and reuses them for the rows that come in.
     UserConversationCell* cellFor(const QString& formattedNumber) const;
 
     TableView* tableView();
@@ -80,7 +80,7 @@ protected:
 
 private:
     static QString cellKey(const ContactPtr& contact);
-    UserConversationCell* makeCell(const ContactPtr& contact);
+    static constexpr char kReuseIdentifier[] = "UserCell";
     void fillList();
     void updateFooter();
     void setLoading(bool loading);

@@ -5,6 +5,7 @@
 
 #include "MirvoBuildConfig.h"
 #include "managers/AlertManager.h"
+#include "managers/ContactManager.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "platform/SoundPlayer.h"
@@ -386,16 +387,21 @@ void UserConversationListContainer::requestSuccess(const Response& response) {
     finishDownload();
     showConversationList();
     refreshMirvoList();
-    // Stored with their markers in one transaction before the list shows them.
+    // Stored with their markers in one transaction before the list shows them. One look-up
+    // of the address book serves the reading and the storing of the whole reply.
+    const ContactManager::LookupBatch lookups;
     const MirvoInManager::Inbox inbox = MirvoInManager::messageListFromResponse(response);
-    if (!inbox.messages.isEmpty() && MirvoInManager::saveInbox(inbox)) {
+    if (inbox.messages.isEmpty()) {
+        // The markers may still move on.
+        MirvoInManager::saveInbox(inbox);
+    } else if (MirvoInManager::saveInbox(inbox)) {
         SoundPlayer::play("sound");
         for (const MessagePtr& message : inbox.messages) {
             m_list->updateConversationCell(message, MessageTypeReceived);
         }
-    } else if (inbox.messages.isEmpty()) {
-        // The markers may still move on.
-        MirvoInManager::saveInbox(inbox);
+    } else {
+        // Nothing was stored and the markers stayed: the next download brings them again.
+        AlertManager::showWarningAlertWithText(qtTrId("InboxNotStored"), nullptr);
     }
     m_list->reloadData();
     if (m_downloadAgain) {

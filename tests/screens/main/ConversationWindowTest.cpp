@@ -114,3 +114,48 @@ TEST(ConversationWindow, ListsEachNumberOnce) {
     window.setContacts(list);
     EXPECT_EQ(window.totalCount(), 3);
 }
+
+TEST(ConversationWindow, ASourceIsReadOnlyAsFarAsTheShownRowsNeed) {
+    const QList<ContactPtr> stored = contacts(45);
+    int read = 0;
+    int calls = 0;
+    ConversationWindow window;
+    window.setSource([&](int count) {
+        ++calls;
+        const QList<ContactPtr> next = stored.mid(read, count);
+        read += int(next.size());
+        return next;
+    });
+    EXPECT_EQ(window.shownCount(), 20);
+    EXPECT_EQ(read, 21);  // one more than shown: there are more
+    EXPECT_TRUE(window.hasMore());
+
+    // A message for a conversation not read yet moves it to the front as an existing one;
+    // read later, it is not listed twice.
+    window.bringToFront(stored.at(30), true);
+    EXPECT_EQ(window.shownCount(), 20);
+    EXPECT_EQ(window.shownContacts().first()->screenName(), "Person 31");
+    window.showMore();
+    window.showMore();
+    EXPECT_EQ(window.shownCount(), 45);
+    EXPECT_FALSE(window.hasMore());
+    EXPECT_TRUE(window.isComplete());
+    EXPECT_EQ(window.allContacts().count(stored.at(30)), 1);
+    EXPECT_EQ(read, 45);
+    EXPECT_LE(calls, 5);
+}
+
+TEST(ConversationWindow, ARemovedRowIsReplacedFromTheSource) {
+    const QList<ContactPtr> stored = contacts(25);
+    int read = 0;
+    ConversationWindow window;
+    window.setSource([&](int count) {
+        const QList<ContactPtr> next = stored.mid(read, count);
+        read += int(next.size());
+        return next;
+    });
+    ASSERT_TRUE(window.removeConversation(stored.at(0)->formattedPhoneNumber()));
+    EXPECT_EQ(window.shownCount(), 20);
+    EXPECT_EQ(window.shownContacts().last()->screenName(), "Person 21");
+    EXPECT_TRUE(window.hasMore());
+}

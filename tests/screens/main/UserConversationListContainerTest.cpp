@@ -181,7 +181,9 @@ TEST_F(MainScreenTest, ADownloadBringsTheListBackStoresAndMovesTheConversations)
     ASSERT_EQ(shown.size(), 21);
     EXPECT_EQ(shown.at(0)->formattedPhoneNumber(), "393337777777");
     EXPECT_EQ(shown.at(1)->formattedPhoneNumber(), ConversationSeed::number(22));
-    EXPECT_EQ(main->mList()->conversations().totalCount(), 26);
+    // The rest of the 26 is read only when asked for.
+    EXPECT_TRUE(main->mList()->conversations().hasMore());
+    EXPECT_LT(main->mList()->conversations().totalCount(), 26);
 
     // The refresh asked meanwhile, with the new marker.
     ASSERT_EQ(downloads(), 2);
@@ -227,6 +229,30 @@ TEST_F(MainScreenTest, AnEmptyReplyAndAFailure) {
     ASSERT_EQ(presenter.shown().size(), 1);
     EXPECT_EQ(presenter.shown().first().message, Response::alertStringFromResponseCode(0));
     EXPECT_TRUE(sounds.isEmpty());
+    while (presenter.answer(0)) {
+    }
+}
+
+TEST_F(MainScreenTest, AnInboxThatCannotBeStoredIsToldAndLeavesTheMarkers) {
+    show();
+    SettingsManager::writeValue("12", SettingsKeys::LastMirvoInDownload);
+    // The store refuses every new message, as a full disk would.
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.messages "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    main->refreshMirvoIn();
+    transport->answer(inboxReply({"393337777777"}));
+    settle();
+    EXPECT_FALSE(main->isLoading());
+    ASSERT_EQ(presenter.shown().size(), 1);
+    EXPECT_EQ(presenter.shown().first().message, qtTrId("InboxNotStored"));
+    EXPECT_NE(qtTrId("InboxNotStored"), "InboxNotStored");
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload), "12");
+    SQLite::closeConnection();
+    SettingsManager::resetCache();
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::LastMirvoInDownload), "12");
+    EXPECT_TRUE(MessageManager::allContactList().isEmpty());
     while (presenter.answer(0)) {
     }
 }

@@ -106,6 +106,9 @@ TEST_F(UserConversationListTest, ShowsTwentyAtATimeWithMore) {
         EXPECT_FALSE(list->hasMoreSMS()) << c.conversations;
         EXPECT_EQ(list->tableView()->tableFooterView(), nullptr) << c.conversations;
         if (c.conversations == 45) {
+            // Only the rows on screen are widgets, however many rows the list has.
+            EXPECT_LE(
+                list->tableView()->contentArea()->findChildren<UserConversationCell*>().size(), 10);
             EXPECT_FALSE(
                 TestSupport::saveScreenshot(window.get(), "conversation_list_45").isEmpty());
         }
