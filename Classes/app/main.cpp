@@ -12,6 +12,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/QtAlertPresenter.h"
+#include "platform/ui/web/WebEngineView.h"
 
 namespace {
 int stopWithMessage(const QString& message) {
@@ -40,10 +41,17 @@ int main(int argc, char** argv) {
     if (screenshot) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Only before the application object does the web engine read it.
+    const bool sandboxOff = WebEngineView::prepareEnvironment();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");
     Localizer::installTranslators();
+    if (sandboxOff) {
+        Log::line(
+            "Running as root: the web engine's sandbox is off (QTWEBENGINE_DISABLE_SANDBOX=1)");
+    }
+    WebEngineView::install();
 
     if (screenshot) {
         QString error;

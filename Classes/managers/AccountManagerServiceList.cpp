@@ -284,6 +284,11 @@ bool AccountManager::storeSettings(const Response& response) {
 void AccountManager::applySettings(const Response& response) {
     for (const Field& field : response.fieldList()) {
         if (field.name() == "am_") {
+            // Shown later as a message's sender: only a plain number is kept.
+            static const QRegularExpression digits("^[0-9]{3,20}$");
+            if (digits.match(field.value()).hasMatch()) {
+                SettingsManager::writeValue(field.value(), SettingsKeys::ServiceSenderNumber);
+            }
             const bool italian = QLocale().name() == "it_IT";
             ContactManager::saveContactInAddressBook(MirvoContact::create(
                 "+" + field.value(),

@@ -94,6 +94,19 @@ QString RequestManager::testEndpoint() {
     return endpointUrl(MIRVO_TEST_HOST, kTestPath);
 }
 
+QUrl RequestManager::pageUrl(const QString& path) {
+    // Only a path: a scheme, a host ("//host") or a query would point the page elsewhere.
+    static const QRegularExpression plainPath("^/[A-Za-z0-9._~/-]*$");
+    if (!plainPath.match(path).hasMatch() || path.startsWith("//") || path.contains("..")) {
+        return QUrl();
+    }
+    QUrl url(state().mainEndpoint);
+    url.setPath(path);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
 void RequestManager::sendRequest(const std::shared_ptr<Request>& request) {
     send(request, state().mainEndpoint, "Request to server (%1): %2");
 }

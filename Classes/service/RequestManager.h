@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     static QString mainEndpoint();
     static QString optionalEndpoint();
     static QString testEndpoint();
+    // A page of the service's site (the terms, the privacy terms): the path on the main
+    // endpoint's origin. Null for anything but a plain absolute path ("/terms.html").
+    static QUrl pageUrl(const QString& path);
 
     // A host name or IPv4 address of letters, digits, "-" and ".", with an optional ":port".
     static bool isAcceptableHost(const QString& host);

@@ -28,6 +28,9 @@ inline constexpr char LastTwitterId[] = "last_twitter_id";
 inline constexpr char RatingQuestionDone[] = "rating_question_done";
 inline constexpr char SocialDraft[] = "social_draft";
 inline constexpr char ForceStartupDownload[] = "force_startup_download";
+// The number the service's own messages come from (the service list's "am_"), digits with the
+// country code; the wizard's welcome message shows it as its sender.
+inline constexpr char ServiceSenderNumber[] = "service_sender_number";
 // Not a setting: the name of the service password's entry in the credential store. Older
 // versions kept it in the settings table, from which it is moved on first read.
 inline constexpr char MirvoPassword[] = "mirvo_password";

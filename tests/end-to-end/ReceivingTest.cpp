@@ -97,12 +97,9 @@ TEST_F(ReceivingTest, AnotherUsersMessagesAreDownloadedOnceAndCounted) {
     ASSERT_TRUE(m_service.addUser("carla", "her password", "393331112222"));
     m_book->addPerson("Carla", "Verdi", {{"mobile", "333 111 2222"}});
 
-    // The activation text is the first thing in the inbox; the user reads it.
+    // The activation code went to the phone, never to the service inbox: it is the password.
     MirvoInManager::Inbox inbox = download();
-    ASSERT_EQ(inbox.messages.size(), 1);
-    EXPECT_TRUE(inbox.messages[0]->content().contains(User::getInstance()->password()));
-    EXPECT_EQ(Badge::number(), 1);
-    MessageManager::markAsReadMessagesForUser(inbox.messages[0]->sender()->formattedPhoneNumber());
+    EXPECT_TRUE(inbox.messages.isEmpty());
     EXPECT_EQ(Badge::number(), 0);
 
     ASSERT_TRUE(m_service.deliver("carla", "393339999999", "Ciao Bruno, tutto bene?"));
@@ -129,7 +126,9 @@ TEST_F(ReceivingTest, AnotherUsersMessagesAreDownloadedOnceAndCounted) {
     inbox = download();
     EXPECT_TRUE(inbox.messages.isEmpty());
     EXPECT_EQ(Badge::number(), 2);
-    EXPECT_EQ(SQLite::read("SELECT count(*) AS n FROM messages").first().value("n"), "3");
+    MessageManager::markAsReadMessagesForUser("393331112222");
+    EXPECT_EQ(Badge::number(), 0);
+    EXPECT_EQ(SQLite::read("SELECT count(*) AS n FROM messages").first().value("n"), "2");
 }
 
 TEST_F(ReceivingTest, TheAnalysisFindsTheServicesUsersInTheBook) {

@@ -107,7 +107,9 @@ TEST_F(SignUpServiceTest, TextsACodeThatActivatesTheNumberAndBecomesThePassword)
     const QStringList codes = UserSignUp::codesTextedTo(m_service, "393339999999");
     ASSERT_EQ(codes.size(), 1) << m_service.log().toStdString();
     const QString code = codes.first();
-    EXPECT_EQ(inboxOf("393339999999"), QStringList{"Mirvo activation code: " + code});
+    // The code stands for an SMS to the phone: printed and told to tests, never in the inbox.
+    EXPECT_TRUE(inboxOf("393339999999").isEmpty());
+    EXPECT_EQ(m_service.activationCode("bruno"), code);
 
     // No password until the activation, so no login either.
     EXPECT_EQ(answer(login("bruno", "")), "r=35");
@@ -117,6 +119,7 @@ TEST_F(SignUpServiceTest, TextsACodeThatActivatesTheNumberAndBecomesThePassword)
     EXPECT_EQ(answer(activation("nobody", code, "1")), "r=69");
     EXPECT_EQ(answer(activation("bruno", code, "1")), "r=20&p=393339999999&g=5");
     // The code is used up; the number belongs to bruno now.
+    EXPECT_TRUE(m_service.activationCode("bruno").isEmpty());
     EXPECT_EQ(answer(activation("bruno", code, "1")), "r=172");
     EXPECT_EQ(answer(login("bruno", code)), "r=20&p=393339999999&g=5");
     EXPECT_EQ(answer(signUp("bruno", "393338888888", "b2@example.com", "0")), "r=55");
@@ -151,7 +154,8 @@ TEST_F(SignUpServiceTest, AUserWaitingForActivationAsksForACodeWithThePassword) 
     ASSERT_EQ(answer(codeRequest("anna", "Secret-word", "393334444444")), "r=20");
     const QStringList codes = UserSignUp::codesTextedTo(m_service, "393334444444");
     ASSERT_EQ(codes.size(), 2);
-    EXPECT_EQ(inboxOf("393334444444").size(), 2);
+    EXPECT_TRUE(inboxOf("393334444444").isEmpty());
+    EXPECT_EQ(m_service.activationCode("anna"), codes[1]);
     if (codes[0] != codes[1]) {
         EXPECT_EQ(answer(activation("anna", codes[0], "0")), "r=171");
     }

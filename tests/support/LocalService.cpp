@@ -144,6 +144,14 @@ QString LocalService::captchaAnswer(const QString& session) {
     return QString::fromUtf8(answer).trimmed();
 }
 
+QString LocalService::activationCode(const QString& name) {
+    QByteArray answer;
+    if (!control({{"op", "activation-code"}, {"name", name}}, &answer)) {
+        return {};
+    }
+    return QString::fromUtf8(answer).trimmed();
+}
+
 bool LocalService::deliver(const QString& from, const QString& to, const QString& text) {
     return control({{"op", "deliver"}, {"from", from}, {"to", to}, {"text", text}});
 }

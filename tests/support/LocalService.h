@@ -58,6 +58,8 @@ public:
     // The text the captcha of the session shows; empty for an unknown session.
     QString captchaAnswer(const QString& session);
 
+    // The activation code waiting for the user (the SMS the phone would get); empty when none.
+    QString activationCode(const QString& name);
     // A message from the user named from to the user whose number is to, waiting in that
     // user's inbox as if it had been sent.
     bool deliver(const QString& from, const QString& to, const QString& text);

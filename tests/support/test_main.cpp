@@ -7,7 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 #include "platform/CredentialStore.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -39,6 +42,11 @@ int main(int argc, char** argv) {
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LANGUAGE", "en");
 
+    // As root the web engine's sandbox cannot run; it reads this before the application object.
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fprintf(stderr, "Running as root: QTWEBENGINE_DISABLE_SANDBOX=1\n");
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Mirvo");
     QApplication::setApplicationName("mirvo");

@@ -2,16 +2,12 @@
 
 #include <openssl/rand.h>
 
-#include <ctime>
-
-#include "Inbox.h"
 #include "ReplyCodes.h"
 #include "ServiceDatabase.h"
 #include "ServiceLog.h"
 
 namespace {
 constexpr int CodeDigits = 6;
-constexpr const char* SenderName = "Mirvo";
 
 std::optional<std::string> newCode() {
     std::string code;
@@ -53,16 +49,12 @@ Outcome send(ServiceDatabase& database, const std::string& name, const std::stri
         return {ReplyCodes::WrongInput, {}};
     }
     const std::string text = "Mirvo activation code: " + *code;
-    // The code is pending only if its message is in the inbox, and the other way round.
-    const bool stored = database.transaction([&] {
-        return database.execute(
-                   "REPLACE INTO activation_codes (name, number, code, sent, tries)"
-                   " VALUES (?1, ?2, ?3, ?4, 0)",
-                   {name, number, *code, std::to_string(sent + 1)}) &&
-               Inbox::add(
-                   database, number,
-                   {0, SenderName, {}, text, {}, static_cast<long long>(std::time(nullptr))}) > 0;
-    });
+    // The text stands for an SMS to the phone, outside the client: never in the service inbox,
+    // which the client downloads (the code may become the password).
+    const bool stored = database.execute(
+        "REPLACE INTO activation_codes (name, number, code, sent, tries)"
+        " VALUES (?1, ?2, ?3, ?4, 0)",
+        {name, number, *code, std::to_string(sent + 1)});
     if (!stored) {
         ServiceLog::line("activation: the code could not be stored: " + database.lastError());
         return {ReplyCodes::WrongInput, {}};
@@ -89,5 +81,13 @@ Outcome confirm(ServiceDatabase& database, const std::string& name, const std::s
     }
     database.execute("DELETE FROM activation_codes WHERE name = ?1", {name});
     return {ReplyCodes::Ok, pending->at("number")};
+}
+
+std::optional<std::string> pending(ServiceDatabase& database, const std::string& name) {
+    const auto row = database.queryOne("SELECT code FROM activation_codes WHERE name = ?1", {name});
+    if (!row) {
+        return std::nullopt;
+    }
+    return row->at("code");
 }
 }  // namespace ActivationCodes

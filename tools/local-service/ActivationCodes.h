@@ -5,8 +5,8 @@
 
 class ServiceDatabase;
 
-// The codes that confirm a user's number: texted to the number (into its inbox at the
-// service, and into the log), then typed back by the user.
+// The codes that confirm a user's number: texted to the number (here: printed on the console,
+// as the SMS would reach the phone), then typed back by the user.
 namespace ActivationCodes {
 // How many codes one user may be sent before one has been used.
 constexpr int MostSends = 5;
@@ -22,4 +22,6 @@ struct Outcome {
 Outcome send(ServiceDatabase& database, const std::string& name, const std::string& number);
 // Checks a typed code; a right one is used up, a wrong one counts as a try.
 Outcome confirm(ServiceDatabase& database, const std::string& name, const std::string& code);
+// The code waiting for the user, if any (for tests, through the control endpoint).
+std::optional<std::string> pending(ServiceDatabase& database, const std::string& name);
 }  // namespace ActivationCodes

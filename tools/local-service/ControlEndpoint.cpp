@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ActivationCodes.h"
 #include "Captchas.h"
 #include "ControlDelivery.h"
 #include "ReplyScript.h"
@@ -106,6 +107,10 @@ Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
     if (op == "captcha-answer") {
         const auto answer = Captchas::answer(database, valueOr(fields, "session"));
         return answer ? Outcome{true, *answer} : Outcome{false, "captcha-answer: no such session"};
+    }
+    if (op == "activation-code") {
+        const auto code = ActivationCodes::pending(database, valueOr(fields, "name"));
+        return code ? Outcome{true, *code} : Outcome{false, "activation-code: none pending"};
     }
     if (op == "deliver") {
         return ControlDelivery::deliver(fields, database);

@@ -17,6 +17,8 @@ class ServiceDatabase;
 //                 through the reply). Each script is used by the next request of the action.
 //   op=captcha    the next send (g) is held back behind a captcha (reply 25)
 //   op=captcha-answer  session: answers with the text the session's picture shows
+//   op=activation-code  name: answers with the code waiting for that user (the SMS a phone
+//                 would get)
 //   op=deliver    from (a user name), to (another user's number), text, optional picture:
 //                 the message waits in the receiver's inbox as if it had been sent
 namespace ControlEndpoint {

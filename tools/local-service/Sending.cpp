@@ -1,5 +1,6 @@
 #include "Sending.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "FormBody.h"
@@ -19,7 +20,15 @@ ServiceReply deliver(ServiceDatabase& database, const HeldSend& send) {
     }
     const bool paid = ServiceCatalogue::isOwnTier(service->id) && service->cost > 0;
     long long credit = Members::hundredths(sender->credit).value_or(0);
-    if (paid) {
+    // Without the credit for it, a paid message uses one of the free messages a new user gets.
+    const int freeLeft = std::atoi(sender->freeSms.c_str());
+    const bool free = paid && credit < service->cost && freeLeft > 0;
+    if (free) {
+        if (!database.execute("UPDATE users SET free_sms = ?2 WHERE name = ?1",
+                              {sender->name, std::to_string(freeLeft - 1)})) {
+            return {ReplyCodes::GenericError, {}, {}};
+        }
+    } else if (paid) {
         if (credit < service->cost) {
             return {ReplyCodes::NoMessageLeft, {}, {}};
         }
@@ -41,7 +50,7 @@ ServiceReply deliver(ServiceDatabase& database, const HeldSend& send) {
         PushDelivery::announce(database, receiver->name, "New message from " + sender->name, 1);
     }
     ServiceReply reply{ReplyCodes::MessageSent, {}, {}};
-    if (paid) {
+    if (paid && !free) {
         reply.add("c", FormBody::percentEncode(Members::creditText(service->cost)));
         reply.add("n", std::to_string(credit / service->cost));
     }

@@ -10,6 +10,7 @@
 #include "ReplyCodes.h"
 #include "ScrambledFields.h"
 #include "ServiceLog.h"
+#include "ServicePages.h"
 #include "ServiceReply.h"
 #include "TextChecks.h"
 #include "Unscrambler.h"
@@ -55,6 +56,16 @@ ServiceServer::ServiceServer(std::unique_ptr<ServiceDatabase> database, std::str
     m_server.set_payload_max_length(LongestBody);
     m_server.Post("/b.php", [this](const httplib::Request& request, httplib::Response& response) {
         handleService(request, response);
+    });
+    // The static pages the client's browser page opens.
+    m_server.Get(R"(/.*)", [](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<std::string> page = ServicePages::page(request.path);
+        if (!page) {
+            response.status = 404;
+            response.set_content("not found\n", ReplyType);
+            return;
+        }
+        response.set_content(*page, "text/html; charset=utf-8");
     });
     m_server.Post("/control", [this](const httplib::Request& request, httplib::Response& response) {
         handleControl(request, response);

@@ -12,8 +12,8 @@
 struct ServiceReply;
 
 // The HTTP side: POST /b.php speaks the protocol, POST /control lets a test shape the
-// service. Requests are served on the server's worker threads, one at a time against the
-// state.
+// service, GET serves the terms and privacy pages. Requests are served on the server's worker
+// threads, one at a time against the state.
 class ServiceServer {
 public:
     ServiceServer(std::unique_ptr<ServiceDatabase> database, std::string key);

@@ -33,6 +33,13 @@ const QStringList& ScreenFactory::knownNames() {
     static const QStringList names = {
         "UserConversationListContainer",
         "WizardController",
+        "WizardStep2_2",
+        "WizardStep3_2",
+        "WizardRegisterStep_2",
+        "WizardActivationStep_2",
+        "WizardConfirmStep_2",
+        "WizardFinalStep_2",
+        "WizardBrowser_2",
         "UserConversation2",
         "MessageComposer",
         "CaptchaView",

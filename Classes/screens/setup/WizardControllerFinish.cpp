@@ -1,0 +1,168 @@
+// The wizard's last steps: the service-list update, the address-book question and the final
+// page.
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "managers/AccountManager.h"
+#include "managers/AlertManager.h"
+#include "managers/ContactManager.h"
+#include "managers/MessageManager.h"
+#include "managers/NotificationType.h"
+#include "managers/PushManager.h"
+#include "model/Message.h"
+#include "model/MessageType.h"
+#include "model/MirvoContact.h"
+#include "model/TextValue.h"
+#include "model/User.h"
+#include "platform/Log.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "screens/setup/BlackLoadingView.h"
+#include "screens/setup/WizardController.h"
+#include "service/Response.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+
+namespace {
+constexpr int kAnalysisQuestion = 2;
+constexpr int kConfirmIndex = 0;
+
+// Asks for the notification status once and goes when it is answered; it outlives the wizard,
+// which leaves the stack right after the final page.
+class WizardPushStatus : public PushManager {
+public:
+    WizardPushStatus() : PushManager(QCoreApplication::instance()) {}
+    void notificationStatusUpdate(const Response& response) override {
+        PushManager::notificationStatusUpdate(response);
+        deleteLater();
+    }
+    void notificationStatusError(int) override { deleteLater(); }
+};
+}  // namespace
+
+void WizardController::servicesUpdateSuccess() {
+    requestEnded();
+    setWizardLoading(false);
+    User::saveUser();
+    if (QWidget* view = visibleView()) {
+        for (TextField* field : view->findChildren<TextField*>()) {
+            field->resignFirstResponder();
+        }
+    }
+    showABAnalysisQuestion();
+}
+
+void WizardController::servicesUpdateError(int code) {
+    requestEnded();
+    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+    setWizardLoading(false);
+}
+
+void WizardController::showABAnalysisQuestion() {
+    setWizardLoading(false);
+    if (SettingsManager::intValueForKey(SettingsKeys::WizardStatus) > WizardStatusConfirmation) {
+        return;
+    }
+    m_questionAlertCode = kAnalysisQuestion;
+    AlertManager::showQuestionAlertWithText(qtTrId("AddressBookAnalysisPopup"), qtTrId("Cancel"),
+                                            QString(), qtTrId("Confirm"), nullptr, this);
+}
+
+void WizardController::answerAnalysisQuestion(int buttonIndex) {
+    if (buttonIndex != kConfirmIndex) {
+        freeSmsNote();
+        writeStatus(WizardStatusFinalStep);
+        goToFinalStep();
+        return;
+    }
+    if (m_loadingView == nullptr) {
+        m_loadingView = new BlackLoadingView;
+    }
+    m_loadingView->coverView(visibleView() != nullptr ? visibleView() : view());
+    Animator::setOpacity(m_loadingView, 0);
+    Animator::fade(m_loadingView, 1, kFadeMs, this);
+    schedule(kStepDelayMs, [this]() { startABAnalysis(); });
+}
+
+void WizardController::startABAnalysis() {
+    requestStarted();
+    ContactManager::analyzeAddressBook(this);
+}
+
+void WizardController::addressBookAnalized(int members, const QString& names) {
+    requestEnded();
+    AlertManager::showConfirmAlertWithText(
+        qtTrId("AddressBookAnalysisEnded").arg(QString::number(members), names), nullptr);
+    schedule(kOverlayDelayMs, [this]() { cancelAnimation(); });
+    setWizardLoading(false);
+    SettingsManager::writeValue("1", SettingsKeys::FirstAbAnalysisDone);
+    freeSmsNote();
+    writeStatus(WizardStatusFinalStep);
+    goToFinalStep();
+}
+
+void WizardController::abAnalysisError(int code) {
+    requestEnded();
+    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+    // The question again: Confirm retries, Cancel goes on to the final step.
+    schedule(kOverlayDelayMs, [this]() {
+        cancelAnimation();
+        if (isOnStack()) {
+            showABAnalysisQuestion();
+        }
+    });
+    setWizardLoading(false);
+}
+
+void WizardController::cancelAnimation() {
+    if (m_loadingView != nullptr) {
+        m_loadingView->coverView(nullptr);
+    }
+}
+
+void WizardController::freeSmsNote() {
+    const QString freeSms = SettingsManager::readValueForKey(SettingsKeys::FreeSms);
+    if (intValue(freeSms) > 0) {
+        AlertManager::showConfirmAlertWithText(qtTrId("FreeSMSAvailable").arg(freeSms), nullptr);
+    }
+}
+
+void WizardController::goToFinalStep() {
+    User::saveUser();
+    SettingsManager::writeValue("0", SettingsKeys::ConfirmationPending);
+    SettingsManager::writeValue("1", SettingsKeys::AppConfigured);
+    SettingsManager::writeValue(QString::number(StartupDownloadModeYes),
+                                SettingsKeys::StartupDownload);
+    SettingsManager::writeValue(QString::number(NotificationTypePush),
+                                SettingsKeys::PushNotification);
+    PushManager::registerForPushNotifications();
+    (new WizardPushStatus)->updateNotificationStatus(NotificationTypePush);
+    pushPage("WizardFinalStep_2", qtTrId("ConfigurationFinished"), true, {200});
+    storeWelcomeMessage();
+}
+
+void WizardController::storeWelcomeMessage() {
+    const QString number = SettingsManager::readValueForKey(SettingsKeys::ServiceSenderNumber);
+    if (number.isEmpty()) {
+        Log::line("No welcome message: the service's sender number is not known yet");
+        return;
+    }
+    MessagePtr message = Message::create();
+    message->editAccount(AccountManager::defaultAccount(), LCRStatusAutomatic);
+    message->setSender(MirvoContact::create("+" + number, "Mirvo Team"));
+    message->setContent(qtTrId("WelcomeSMSText"));
+    message->setDate(QDateTime::currentDateTimeUtc());
+    MessageManager::saveMessage(message, MessageTypeReceived);
+}
+
+void WizardController::wizardEnded() {
+    NavigationController* navigation = navigationController();
+    writeStatus(WizardStatusDone);
+    SettingsManager::writeValue("0", SettingsKeys::WizardFromLogin);
+    if (navigation == nullptr || !isOnStack()) {
+        return;
+    }
+    navigation->setNavigationBarHidden(false);
+    navigation->popToRootViewControllerAnimated(true);
+}
