@@ -167,17 +167,17 @@
         <source>Mirvo sends your text messages at low cost.
 
 Prices per message:
-Top: %1 cents
-Standard: %2 cents
-Basic: %3 cents
+Classic: %1 cents
+Basic: %2 cents
+Free: %3 cents
 
 Messages to other Mirvo users are free.</source>
         <translation>Mirvo sends your text messages at low cost.
 
 Prices per message:
-Top: %1 cents
-Standard: %2 cents
-Basic: %3 cents
+Classic: %1 cents
+Basic: %2 cents
+Free: %3 cents
 
 Messages to other Mirvo users are free.</translation>
     </message>

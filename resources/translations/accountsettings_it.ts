@@ -167,17 +167,17 @@
         <source>Mirvo sends your text messages at low cost.
 
 Prices per message:
-Top: %1 cents
-Standard: %2 cents
-Basic: %3 cents
+Classic: %1 cents
+Basic: %2 cents
+Free: %3 cents
 
 Messages to other Mirvo users are free.</source>
         <translation>Mirvo invia i tuoi SMS a basso costo.
 
 Prezzi per messaggio:
-Top: %1 centesimi
-Standard: %2 centesimi
-Basic: %3 centesimi
+Classic: %1 centesimi
+Basic: %2 centesimi
+Free: %3 centesimi
 
 I messaggi agli altri utenti Mirvo sono gratuiti.</translation>
     </message>
