@@ -52,6 +52,7 @@ void OtherSettingsManager::viewDidLoad() {
     buildEditorTable();
     askCredit(false);
     m_editorTable->setSelectionDelegate(this);
+    m_statusRequested = true;
     MirvoInManager::requestNotificationStatusWithDelegate(this);
 }
 
@@ -102,6 +103,10 @@ void OtherSettingsManager::buildEditorTable() {
         {qtTrId("Updates"), updates},
         {qtTrId("Info"), info},
     });
+    // Taken by a tap only: the keyboard never opens on its own when an alert closes.
+    if (TextField* code = m_editorTable->textFieldWithTag(kCountryCodeTag)) {
+        code->setFocusPolicy(Qt::ClickFocus);
+    }
     // Nothing may be chosen before the service has said what it holds.
     for (int tag : {kPushSwitchTag, kBuzzSwitchTag}) {
         if (Switch* item = m_editorTable->switchWithTag(tag)) {
@@ -255,8 +260,17 @@ void OtherSettingsManager::creditRequestFailed() {
 }
 
 void OtherSettingsManager::viewDidAppear(bool) {
-    if (isViewLoaded()) {
-        buildEditorTable();
+    if (!isViewLoaded()) {
+        return;
+    }
+    buildEditorTable();
+    // Asked at load before a login had succeeded, say: asked again when the tab comes back.
+    if (!hasNotificationStatus() && !m_statusRequested) {
+        m_statusRequested = true;
+        MirvoInManager::requestNotificationStatusWithDelegate(this);
+    }
+    if (m_creditRequests == 0 && m_creditValue == QStringLiteral("-")) {
+        askCredit(false);
     }
 }
 

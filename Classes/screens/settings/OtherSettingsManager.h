@@ -97,4 +97,5 @@ private:
     QStringList m_availableNumbersRetry;
     QString m_prevCCCode;
     bool m_rebuildPending = false;
+    bool m_statusRequested = false;
 };

@@ -15,6 +15,7 @@
 #include "storage/SettingsManager.h"
 
 void OtherSettingsManager::notificationStatusUpdate(const Response& response) {
+    m_statusRequested = false;
     m_mirvoFreeNumber = response.fieldValueForKey("o");
     m_mirvoClassicNumber = response.fieldValueForKey("s");
     const int status = intValue(response.fieldValueForKey("n"));
@@ -31,6 +32,7 @@ void OtherSettingsManager::notificationStatusUpdate(const Response& response) {
 }
 
 void OtherSettingsManager::notificationStatusError(int code) {
+    m_statusRequested = false;
     AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
 }
 

@@ -220,3 +220,22 @@ TEST_F(SettingsPanesTest, EveryRowOfTheSettingsTabOpensItsScreen) {
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(SettingsPanesTest, AStatusRefusedAtLoadIsAskedAgainWhenTheTabComesBack) {
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    reply("r=35", 1);
+    EXPECT_FALSE(settings->hasNotificationStatus());
+    settings->viewDidAppear(false);
+    settle();
+    ASSERT_EQ(transport->posts().size(), 3);
+    EXPECT_EQ(action(), "t");
+    // Shown again while that one runs: nothing more is asked.
+    settings->viewDidAppear(false);
+    EXPECT_EQ(transport->posts().size(), 3);
+    reply("r=20&o=4000&s=4001&n=1&p_n0=393331&p_a0=1&p_s0=1");
+    EXPECT_TRUE(settings->hasNotificationStatus());
+    EXPECT_TRUE(
+        settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag)->isEnabled());
+}
+}  // namespace
