@@ -264,8 +264,8 @@
         <translation>The service did not accept this message.</translation>
     </message>
     <message id="KO_CREDIT_MOVING_NOT_ENOUGH_MONEY">
-        <source>You do not have enough credit for this transfer.</source>
-        <translation>You do not have enough credit for this transfer.</translation>
+        <source>You do not have enough credit for this transfer (your credit: %1 euro).</source>
+        <translation>You do not have enough credit for this transfer (your credit: %1 euro).</translation>
     </message>
     <message id="KO_CREDIT_MOVING_NOT_VALID_PHONE">
         <source>The phone number for the transfer is not valid.</source>

@@ -264,8 +264,8 @@
         <translation>Il servizio non ha accettato questo messaggio.</translation>
     </message>
     <message id="KO_CREDIT_MOVING_NOT_ENOUGH_MONEY">
-        <source>You do not have enough credit for this transfer.</source>
-        <translation>Non hai credito sufficiente per questo trasferimento.</translation>
+        <source>You do not have enough credit for this transfer (your credit: %1 euro).</source>
+        <translation>Non hai credito sufficiente per questo trasferimento (il tuo credito: %1 euro).</translation>
     </message>
     <message id="KO_CREDIT_MOVING_NOT_VALID_PHONE">
         <source>The phone number for the transfer is not valid.</source>

@@ -143,6 +143,14 @@ TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
     TestSupport::settle();
     while (presenter.answer(0)) {  // whatever the main screen asks at start
     }
+    // The services update it offers runs on its own screen, which goes back after it.
+    ASSERT_TRUE(waitFor([&] {
+        Animator::finishAll();
+        return navigation->topViewController() == main &&
+               presenter.shownMessages().contains(qtTrId("UpdateSuccess"));
+    }));
+    while (presenter.answer(0)) {
+    }
     emit main->composeBtn()->triggered(main->composeBtn());
     Animator::finishAll();
     TestSupport::settle();

@@ -181,7 +181,7 @@ TEST_F(LocalServiceRequestsTest, MovesCreditInHundredths) {
     }
     EXPECT_EQ(credit("carla"), "0.75");
     EXPECT_EQ(QUrl::fromPercentEncoding(askAs("carla", "j").fieldValueForKey("t").toLatin1()),
-              "Your credit is 0.75 EUR");
+              "Your credit: 0,75 euro");
 }
 
 TEST_F(LocalServiceRequestsTest, AnswersInvitationsAndSocialPostsPerEntry) {

@@ -92,7 +92,7 @@ TEST_F(RequestsExchangeTest, ReadsAndMovesCredit) {
     CreditManager::moveCreditForUser(*MirvoContact::create("+393332222222"), "5", &m_recorder);
     waitForCalls(3);
     EXPECT_EQ(m_recorder.calls,
-              QStringList({"credit Your credit is 2.00 EUR", "moved, left 1.5", "move error 110"}));
+              QStringList({"credit Your credit: 2,00 euro", "moved, left 1.5", "move error 110"}));
 }
 
 TEST_F(RequestsExchangeTest, AWrongPasswordReachesTheDelegateAsItsCode) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "AntiSpamFilter.h"
 #include "FormBody.h"
 #include "Inbox.h"
 #include "Members.h"
@@ -37,7 +38,10 @@ ServiceReply deliver(ServiceDatabase& database, const HeldSend& send) {
             return {ReplyCodes::GenericError, {}, {}};
         }
     }
-    if (const auto receiver = Members::withNumber(database, send.receiver)) {
+    const auto receiver = Members::withNumber(database, send.receiver);
+    // A sender the receiver has filtered out is sent (and paid) but never delivered.
+    if (receiver && !AntiSpamFilter::blocks(database, receiver->name, sender->name,
+                                            Members::plainNumber(sender->number))) {
         InboxMessage message;
         message.senderName = sender->name;
         message.senderNumber = Members::plainNumber(sender->number);

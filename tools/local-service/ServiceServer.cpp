@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ActionHandlers.h"
+#include "BuyCreditPage.h"
 #include "ControlEndpoint.h"
 #include "FormBody.h"
 #include "ReplyCodes.h"
@@ -79,6 +80,17 @@ ServiceServer::ServiceServer(std::unique_ptr<ServiceDatabase> database, std::str
             response.status = 413;
         }
     });
+    // The buy-credit page checks the query it is given.
+    m_server.Get(
+        "/buy-credit.html", [this](const httplib::Request& request, httplib::Response& response) {
+            BuyCreditPage::Page page{400, "no query\n"};
+            if (request.has_param("p")) {
+                std::lock_guard lock(m_stateMutex);
+                page = BuyCreditPage::answer(request.get_param_value("p"), *m_database, m_key);
+            }
+            response.status = page.status;
+            response.set_content(page.html, "text/html; charset=utf-8");
+        });
     // The static pages the client's browser page opens.
     m_server.Get(R"(/.*)", [](const httplib::Request& request, httplib::Response& response) {
         const std::optional<std::string> page = ServicePages::page(request.path);

@@ -4,7 +4,7 @@
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/Switch.h"
-#include "screens/settings/SettingsPanel.h"
+#include "screens/settings/SettingsGroupPage.h"
 #include "storage/SettingsManager.h"
 
 MIRVO_REGISTER_SCREEN("SettingsMessagesDownload", DownloadMessagesSettings)
@@ -15,7 +15,7 @@ DownloadMessagesSettings::DownloadMessagesSettings(const QString& nibName, QObje
 }
 
 void DownloadMessagesSettings::loadView() {
-    auto* panel = new SettingsPanel;
+    auto* panel = new SettingsGroupPage;
     panel->setObjectName("downloadMessagesSettings");
     m_yes = panel->addSwitchRow(qtTrId("StartupDownloadYes"), "yes");
     m_no = panel->addSwitchRow(qtTrId("StartupDownloadNo"), "no");

@@ -5,7 +5,7 @@
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
-#include "screens/settings/SettingsPanel.h"
+#include "screens/settings/SettingsGroupPage.h"
 
 MIRVO_REGISTER_SCREEN("SettingsMessages", MessageSettings)
 
@@ -28,7 +28,7 @@ QPushButton* MessageSettings::makeButton(const char* key, const QString& objectN
 }
 
 void MessageSettings::loadView() {
-    auto* panel = new SettingsPanel;
+    auto* panel = new SettingsGroupPage;
     panel->setObjectName("messageSettings");
     m_signatureBtn = makeButton("SMSSignatureTitle", "signatureBtn");
     m_startupDownloadBtn = makeButton("DownloadMessagesSettings", "startupDownloadBtn");

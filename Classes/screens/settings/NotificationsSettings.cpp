@@ -9,7 +9,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/Switch.h"
 #include "screens/settings/NotificationStatusReply.h"
-#include "screens/settings/SettingsPanel.h"
+#include "screens/settings/SettingsGroupPage.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
@@ -22,7 +22,7 @@ NotificationsSettings::NotificationsSettings(const QString& nibName, QObject* pa
 }
 
 void NotificationsSettings::loadView() {
-    auto* panel = new SettingsPanel;
+    auto* panel = new SettingsGroupPage;
     panel->setObjectName("notificationsSettings");
     m_rings = panel->addSwitchRow(qtTrId("NotificationRings"), "rings");
     m_push = panel->addSwitchRow(qtTrId("NotificationPush"), "push");

@@ -1,60 +1,47 @@
 #include "screens/settings/SettingsPanel.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QPushButton>
 
-#include "platform/ui/Label.h"
-#include "platform/ui/Switch.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
+#include "screens/settings/SettingsButtons.h"
 
-SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette shade = palette();
-    shade.setColor(QPalette::Window, QColor(197, 204, 212));
-    setPalette(shade);
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(10, 12, 10, 10);
-    m_layout->setSpacing(12);
-}
+MIRVO_REGISTER_SCREEN("SettingsPanel", SettingsPanel)
 
-void SettingsPanel::beginGroup() {
-    auto* group = new QWidget(this);
-    group->setObjectName("settingsGroup");
-    group->setAttribute(Qt::WA_StyledBackground, true);
-    group->setStyleSheet(
-        "#settingsGroup { background: white; border: 1px solid rgb(170, 170, 170);"
-        " border-radius: 10px; }");
-    m_group = new QVBoxLayout(group);
-    m_group->setContentsMargins(10, 4, 10, 4);
-    m_group->setSpacing(0);
-    m_layout->addWidget(group);
-}
+SettingsPanel::SettingsPanel(const QString& nibName, QObject* parent)
+    : ViewController(nibName, parent) {}
 
-Switch* SettingsPanel::addSwitchRow(const QString& label, const QString& objectName) {
-    if (m_group == nullptr) {
-        beginGroup();
+void SettingsPanel::loadView() {
+    QWidget* root = SettingsButtons::page(nibName());
+    m_creditBtn = SettingsButtons::add(root, "creditBtn", qtTrId("TransferCredit"));
+    m_accountsBtn = SettingsButtons::add(root, "accountsBtn", qtTrId("OperatorsWebSites"));
+    m_loginBtn = SettingsButtons::add(root, "loginBtn", qtTrId("MirvoCredentials"));
+    m_netTestBtn = SettingsButtons::add(root, "netTestBtn", qtTrId("ConnectionTest"));
+    m_updateBtn = SettingsButtons::add(root, "updateBtn", qtTrId("UpdateServices"));
+    SettingsButtons::finish(root);
+    for (QPushButton* button :
+         {m_creditBtn, m_accountsBtn, m_loginBtn, m_netTestBtn, m_updateBtn}) {
+        connect(button, &QPushButton::clicked, this, [this, button]() { buttonTouched(button); });
     }
-    auto* row = new QWidget;
-    row->setFixedHeight(44);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* text = new Label(label, row);
-    QFont font = text->font();
-    font.setBold(true);
-    font.setPixelSize(16);
-    text->setFont(font);
-    auto* item = new Switch(row);
-    item->setObjectName(objectName);
-    item->setFixedSize(item->sizeHint());
-    layout->addWidget(text, 1);
-    layout->addWidget(item);
-    m_group->addWidget(row);
-    return item;
+    setView(root);
 }
 
-void SettingsPanel::addWidget(QWidget* widget) {
-    m_layout->addWidget(widget);
+void SettingsPanel::viewDidLoad() {
+    setTitle(qtTrId("Settings"));
 }
 
-void SettingsPanel::finish() {
-    m_layout->addStretch(1);
+void SettingsPanel::buttonTouched(QObject* sender) {
+    const char* opens = sender == m_creditBtn     ? "CreditPanel"
+                        : sender == m_accountsBtn ? "AccountListContainer"
+                        : sender == m_netTestBtn  ? "NetTest"
+                        : sender == m_updateBtn   ? "UpdateView"
+                        : sender == m_loginBtn    ? "LoginView"
+                                                  : nullptr;
+    if (opens == nullptr || navigationController() == nullptr) {
+        return;
+    }
+    // The transfer screen brings its own scroll view, so it is pushed like the others.
+    if (ViewController* screen = ScreenFactory::create(opens)) {
+        navigationController()->pushViewController(screen, true);
+    }
 }

@@ -1,24 +1,33 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ui/ViewController.h"
 
-class QVBoxLayout;
-class Switch;
+class QPushButton;
 
-// The look the settings pages share: a grey page holding white rounded groups of rows, each a
-// label with a switch or a button.
-class SettingsPanel : public QWidget {
+// The older settings menu of five buttons. Nothing in the client opens it; it is kept for its
+// interface file.
+class SettingsPanel : public ViewController {
     Q_OBJECT
 public:
-    explicit SettingsPanel(QWidget* parent = nullptr);
+    explicit SettingsPanel(const QString& nibName = QStringLiteral("SettingsPanel"),
+                           QObject* parent = nullptr);
 
-    // Starts a new white group under the ones before.
-    void beginGroup();
-    Switch* addSwitchRow(const QString& label, const QString& objectName);
-    void addWidget(QWidget* widget);
-    void finish();
+    QPushButton* creditBtn() const { return m_creditBtn; }
+    QPushButton* accountsBtn() const { return m_accountsBtn; }
+    QPushButton* loginBtn() const { return m_loginBtn; }
+    QPushButton* netTestBtn() const { return m_netTestBtn; }
+    QPushButton* updateBtn() const { return m_updateBtn; }
+
+    void buttonTouched(QObject* sender);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
 
 private:
-    QVBoxLayout* m_layout = nullptr;
-    QVBoxLayout* m_group = nullptr;
+    QPushButton* m_creditBtn = nullptr;
+    QPushButton* m_accountsBtn = nullptr;
+    QPushButton* m_loginBtn = nullptr;
+    QPushButton* m_netTestBtn = nullptr;
+    QPushButton* m_updateBtn = nullptr;
 };

@@ -5,10 +5,14 @@
 
 #include "app/ScreenshotRenderer.h"
 #include "platform/ui/Animator.h"
+#include "support/FakeTransport.h"
 #include "support/TestSupport.h"
 
 TEST(ScreenshotRenderer, DrawsANamedScreenInBothOrientations) {
     TestSupport::freshDatabase();
+    // The main screen's panes ask the service as they load: nothing goes out, and nothing
+    // answers into a later test.
+    const auto transport = FakeTransport::install();
     const QString file = QString(MIRVO_BINARY_DIR) + "/screenshots/rendered-CaptchaView.png";
     QFile::remove(file);
     QFile::remove(ScreenshotRenderer::landscapeFile(file));
@@ -20,4 +24,5 @@ TEST(ScreenshotRenderer, DrawsANamedScreenInBothOrientations) {
     EXPECT_FALSE(ScreenshotRenderer::render("NoSuchScreen", file, &error));
     EXPECT_TRUE(error.contains("NoSuchScreen"));
     Animator::setInstant(false);
+    FakeTransport::uninstall();
 }

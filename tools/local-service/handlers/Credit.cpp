@@ -1,3 +1,5 @@
+#include <string>
+
 #include "FormBody.h"
 #include "Members.h"
 #include "ReplyCodes.h"
@@ -21,8 +23,10 @@ ServiceReply credit(const ServiceRequest& request, ServiceDatabase& database) {
     }
     const long long hundredths = Members::hundredths(user->credit).value_or(0);
     ServiceReply reply = withCredit(ReplyCodes::Ok, hundredths);
-    reply.add(
-        "t", FormBody::percentEncode("Your credit is " + Members::creditText(hundredths) + " EUR"));
+    // Worded as the client reads it: a label, ": ", the amount with a decimal comma, " euro".
+    std::string amount = Members::creditText(hundredths);
+    amount.replace(amount.find('.'), 1, ",");
+    reply.add("t", FormBody::percentEncode("Your credit: " + amount + " euro"));
     return reply;
 }
 

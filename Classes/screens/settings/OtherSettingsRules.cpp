@@ -1,0 +1,65 @@
+#include "screens/settings/OtherSettingsRules.h"
+
+#include <QHostAddress>
+
+#include <algorithm>
+
+#include "model/Service.h"
+#include "model/TextValue.h"
+#include "service/Request.h"
+#include "service/Response.h"
+
+namespace {
+constexpr char kBuildNumber[] = "2421";
+constexpr char kClientId[] = "16";
+}  // namespace
+
+bool OtherSettingsRules::verifyCountryCode(const QString& code) {
+    if (code.size() < 4 || code.size() > 7 || !code.startsWith(QStringLiteral("00"))) {
+        return false;
+    }
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+OtherSettingsRules::Numbers OtherSettingsRules::numbersFromStatus(const Response& reply) {
+    Numbers kept;
+    const QStringList numbers = reply.arrayForKey("p_n");
+    const QStringList retries = reply.arrayForKey("p_a");
+    const QStringList states = reply.arrayForKey("p_s");
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i < states.size() && intValue(states[i]) <= 0) {
+            continue;
+        }
+        kept.numbers << QStringLiteral("+") + numbers[i];
+        kept.retries << (i < retries.size() ? retries[i] : QString(""));
+    }
+    return kept;
+}
+
+QList<int> OtherSettingsRules::infoCosts(const QList<std::shared_ptr<Service>>& ownTiers) {
+    QList<std::shared_ptr<Service>> ordered = ownTiers;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a->sId() < b->sId(); });
+    QList<int> costs;
+    for (int position : {2, 1, 0}) {
+        costs << (position < ordered.size() ? ordered[position]->cost() : 0);
+    }
+    return costs;
+}
+
+QUrl OtherSettingsRules::buyCreditAddress(const QUrl& base, const QString& username,
+                                          const QString& password) {
+    const bool loopback = QHostAddress(base.host()).isLoopback() || base.host() == "localhost";
+    if (!base.isValid() || base.host().isEmpty() ||
+        !(base.scheme() == "https" || (base.scheme() == "http" && loopback))) {
+        return QUrl();
+    }
+    const QString query =
+        QString("l=1&v=%1&c=%2&e=%3&d=%4")
+            .arg(kBuildNumber, kClientId, QString::fromLatin1(QUrl::toPercentEncoding(username)),
+                 Request::mirvoEncrypt(password));
+    QUrl address = base;
+    // The scrambler's output is already percent-encoded: it goes in as it stands.
+    address.setQuery(QStringLiteral("p=") + Request::mirvoEncrypt(query), QUrl::StrictMode);
+    return address;
+}

@@ -1,0 +1,241 @@
+#include <QTest>
+
+#include "SettingsScreenFixture.h"
+#include "managers/AccountManager.h"
+#include "model/Account.h"
+#include "model/Service.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TableView.h"
+#include "screens/blocks/MirvoEditorCell.h"
+#include "screens/settings/AccountListManager.h"
+#include "screens/settings/OtherSettingsManager.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
+
+namespace {
+class SettingsPanesTest : public SettingsScreenFixture {
+protected:
+    void SetUp() override {
+        before = CredentialStore::shared();
+        store = std::make_shared<InMemoryCredentialStore>();
+        CredentialStore::setShared(store);
+        SettingsScreenFixture::SetUp();
+    }
+    void TearDown() override {
+        delete pane;
+        CredentialStore::setShared(before);
+        SettingsScreenFixture::TearDown();
+    }
+    // The pane as the main screen hosts it: inside the root screen's view.
+    template <typename T>
+    T* host(const QString& name) {
+        auto* made = qobject_cast<T*>(ScreenFactory::create(name));
+        EXPECT_NE(made, nullptr);
+        pane = made;
+        made->setParentController(root);
+        made->view()->setParent(root->view());
+        made->view()->setGeometry(root->view()->rect());
+        made->view()->show();
+        settle();
+        return made;
+    }
+    int operatorAccount(const QString& name) {
+        auto account = std::make_shared<Account>();
+        account->setName(name);
+        account->setUsername(name + "-user");
+        account->service()->setSId(10);
+        account->setPassword(name + "-pw");
+        return AccountManager::saveAccount(account);
+    }
+    static QList<int> tags(const EditorSection& section) {
+        QList<int> out;
+        for (const EditorRow& row : section.list) {
+            out << row.cellTag;
+        }
+        return out;
+    }
+
+    std::shared_ptr<InMemoryCredentialStore> store;
+    std::shared_ptr<CredentialStore> before;
+    QPointer<ViewController> pane;
+};
+
+TEST_F(SettingsPanesTest, TheAccountTabListsFourGroupsAndDeletesExactlyTheSwipedAccount) {
+    auto service = std::make_shared<Service>();
+    service->setSId(10);
+    service->setName("Operator");
+    ASSERT_GE(AccountManager::saveService(service), 0);
+    const int first = operatorAccount("A");
+    const int second = operatorAccount("B");
+    const int third = operatorAccount("C");
+    auto* accounts = host<AccountListManager>("AccountList");
+    const QList<EditorSection>& sections = accounts->editorTable()->sections();
+    ASSERT_EQ(sections.size(), 4);
+    EXPECT_EQ(tags(sections[0]), QList<int>({201}));
+    EXPECT_EQ(tags(sections[2]), QList<int>({401, 402, 403, 400}));
+    EXPECT_EQ(accounts->editorTable()->editableCellList(), QList<int>({401, 402, 403}));
+    ASSERT_TRUE(store->get(CredentialStore::accountKey(second)).status ==
+                CredentialStore::Status::Found);
+
+    accounts->accountDeleted(402);
+    settle();
+    EXPECT_TRUE(AccountManager::accountWithId(first));
+    EXPECT_FALSE(AccountManager::accountWithId(second));
+    EXPECT_TRUE(AccountManager::accountWithId(third));
+    EXPECT_TRUE(store->get(CredentialStore::accountKey(second)).status ==
+                CredentialStore::Status::NotFound);
+    EXPECT_EQ(tags(accounts->editorTable()->sections()[2]), QList<int>({401, 402, 400}));
+    EXPECT_EQ(accounts->editorTable()->sections()[2].list[1].label, "C");
+    // Not an operator-site row: nothing is deleted.
+    accounts->accountDeleted(400);
+    accounts->accountDeleted(201);
+    EXPECT_EQ(AccountManager::editableAccountList().size(), 2);
+}
+
+TEST_F(SettingsPanesTest, EveryRowOfTheAccountTabOpensItsScreen) {
+    operatorAccount("A");
+    auto* accounts = host<AccountListManager>("AccountList");
+    for (const EditorSection& section : accounts->editorTable()->sections()) {
+        for (const EditorRow& row : section.list) {
+            const QString opens = row.cellTag == 201       ? "LoginView"
+                                  : row.cellTag / 100 == 3 ? "SocialServiceEditor"
+                                  : row.cellTag / 100 == 4 ? "AccountEditor"
+                                                           : "AccountSignature";
+            accounts->cellSelected(row.cellTag);
+            settle();
+            EXPECT_EQ(navigation->topViewController()->nibName(), opens) << row.cellTag;
+            navigation->popToRootViewControllerAnimated(false);
+            settle();
+        }
+    }
+}
+
+TEST_F(SettingsPanesTest, TheAnnouncementSwitchesWaitForTheStatusAndThenFollowIt) {
+    SettingsManager::writeValue("1", SettingsKeys::PushNotification);
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    ASSERT_EQ(transport->posts().size(), 2);
+    EXPECT_EQ(action(0), "j");
+    EXPECT_EQ(action(1), "t");
+    Switch* push = settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag);
+    ASSERT_NE(push, nullptr);
+    EXPECT_TRUE(push->isOn());
+    EXPECT_FALSE(push->isEnabled());
+    // A change before the status is sent nowhere and is undone.
+    push->setOn(false);
+    settings->valueChanged(push);
+    settle();
+    EXPECT_EQ(transport->posts().size(), 2);
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::PushNotification), "1");
+    EXPECT_TRUE(
+        settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag)->isOn());
+
+    // The service holds ring; its short retry list gives an empty retry value.
+    reply("r=20&o=4000&s=4001&n=0&p_n0=393331&p_n1=393332&p_n2=393333&p_a0=2&p_s0=1&p_s1=0", 1);
+    EXPECT_EQ(settings->availableNumbers(), QStringList({"+393331", "+393333"}));
+    EXPECT_EQ(settings->availableNumbersRetry(), QStringList({"2", ""}));
+    push = settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag);
+    Switch* buzz = settings->editorTable()->switchWithTag(OtherSettingsManager::kBuzzSwitchTag);
+    EXPECT_TRUE(push->isEnabled());
+    EXPECT_FALSE(push->isOn());
+    EXPECT_TRUE(buzz->isOn());
+    // A later rebuild (the credit answer) keeps the service's status.
+    reply("r=20&s=2&t=Credito%3A%2012%2C50%20euro", 0);
+    EXPECT_EQ(settings->creditValueText(), "€ 12,50");
+    EXPECT_TRUE(
+        settings->editorTable()->switchWithTag(OtherSettingsManager::kBuzzSwitchTag)->isOn());
+    EXPECT_NE(settings->editorTable()->cellWithTag(202), nullptr);
+
+    // Buzz off chooses push: one settings request.
+    buzz = settings->editorTable()->switchWithTag(OtherSettingsManager::kBuzzSwitchTag);
+    buzz->setOn(false);
+    settings->valueChanged(buzz);
+    settle();
+    ASSERT_EQ(transport->posts().size(), 3);
+    EXPECT_EQ(action(), "u");
+    EXPECT_EQ(field("n"), "1");
+    EXPECT_EQ(field("o"), "4000");
+    EXPECT_EQ(field("p[1][n]"), "393333");
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::PushNotification), "1");
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::StartupDownload), "2");
+    EXPECT_TRUE(
+        settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag)->isOn());
+    // Push hides the start-up download row.
+    EXPECT_EQ(settings->editorTable()->cellWithTag(202), nullptr);
+}
+
+TEST_F(SettingsPanesTest, AFailedCreditRequestStopsTheRowsSpinnerWithOneAlert) {
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    EXPECT_EQ(settings->creditValueText(), qtTrId("PendingRequest"));
+    reply("r=20&s=1&t=garbage", 0);
+    EXPECT_EQ(settings->creditValueText(), "-");
+    presenter.clear();
+    settings->cellSelected(301);
+    settle();
+    ASSERT_NE(settings->loading(), nullptr);
+    EXPECT_TRUE(settings->loading()->isAnimating());
+    EXPECT_EQ(root->navigationItem()->titleView(), settings->loading());
+    const QPointer<ActivityIndicator> spinner = settings->loading();
+    fail();
+    EXPECT_TRUE(spinner.isNull() || !spinner->isAnimating());
+    EXPECT_EQ(root->navigationItem()->titleView(), nullptr);
+    EXPECT_EQ(presenter.shownMessages().size(), 1);
+}
+
+TEST_F(SettingsPanesTest, ACountryCodeTheModelCannotUseIsRefusedAndTheOldOneComesBack) {
+    SettingsManager::writeValue("0039", SettingsKeys::DefaultCountryCode);
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    settings->cellSelected(601);
+    settle();
+    TextField* code =
+        settings->editorTable()->textFieldWithTag(OtherSettingsManager::kCountryCodeTag);
+    ASSERT_NE(code, nullptr);
+    for (const char* bad : {"001", "39", "00a1"}) {
+        presenter.clear();
+        settings->textFieldDidBeginEditing(code);
+        code->setText(bad);
+        settings->textFieldDidEndEditing(code);
+        EXPECT_EQ(code->text(), "0039") << bad;
+        EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("InvalidCountryCode")}));
+    }
+    settings->textFieldDidBeginEditing(code);
+    code->setText("0044");
+    settings->textFieldDidEndEditing(code);
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::DefaultCountryCode), "0044");
+}
+
+TEST_F(SettingsPanesTest, EveryRowOfTheSettingsTabOpensItsScreen) {
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    const QList<QPair<int, QString>> rows{{302, "CreditPanel"},
+                                          {303, "WizardBrowser"},
+                                          {502, "UpdateView"},
+                                          {602, "AntiSpamController"},
+                                          {701, "MirvoInfo"}};
+    for (const auto& [tag, opens] : rows) {
+        settings->cellSelected(tag);
+        settle();
+        EXPECT_EQ(navigation->topViewController()->nibName(), opens) << tag;
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+}  // namespace
+
+namespace {
+TEST_F(SettingsPanesTest, AStatusRefusedAtLoadIsAskedAgainWhenTheTabComesBack) {
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    reply("r=35", 1);
+    EXPECT_FALSE(settings->hasNotificationStatus());
+    settings->viewDidAppear(false);
+    settle();
+    ASSERT_EQ(transport->posts().size(), 3);
+    EXPECT_EQ(action(), "t");
+    // Shown again while that one runs: nothing more is asked.
+    settings->viewDidAppear(false);
+    EXPECT_EQ(transport->posts().size(), 3);
+    reply("r=20&o=4000&s=4001&n=1&p_n0=393331&p_a0=1&p_s0=1");
+    EXPECT_TRUE(settings->hasNotificationStatus());
+    EXPECT_TRUE(
+        settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag)->isEnabled());
+}
+}  // namespace
