@@ -98,32 +98,34 @@ void MirvoEditorTable::deselectCellWithTag(int cellTag, bool animated) {
 }
 
 TextField* MirvoEditorTable::textFieldWithTag(int tag) {
-    if (!isViewLoaded()) {
-        return nullptr;
-    }
-    TableView* table = tableView();
-    for (int s = 0; s < table->numberOfSections(); ++s) {
-        for (int r = 0; r < table->numberOfRowsInSection(s); ++r) {
-            auto* cell = qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath({s, r}));
-            if (cell != nullptr && cell->state().showsTextField &&
-                cell->textfield()->tag() == tag) {
-                return cell->textfield();
-            }
-        }
-    }
-    return nullptr;
+    MirvoEditorCell* cell = shownCellOfRow([tag](const EditorRow& row) {
+        return row.type == EditorRowType::TextField && row.textFieldTag() == tag;
+    });
+    return cell != nullptr ? cell->textfield() : nullptr;
 }
 
 Switch* MirvoEditorTable::switchWithTag(int tag) {
+    MirvoEditorCell* cell = shownCellOfRow([tag](const EditorRow& row) {
+        return row.type == EditorRowType::Switch && row.switchTag == tag;
+    });
+    return cell != nullptr ? cell->switchItem() : nullptr;
+}
+
+MirvoEditorCell* MirvoEditorTable::shownCellOfRow(
+    const std::function<bool(const EditorRow&)>& matches) {
     if (!isViewLoaded()) {
         return nullptr;
     }
-    TableView* table = tableView();
-    for (int s = 0; s < table->numberOfSections(); ++s) {
-        for (int r = 0; r < table->numberOfRowsInSection(s); ++r) {
-            auto* cell = qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath({s, r}));
-            if (cell != nullptr && cell->state().showsSwitch && cell->switchItem()->tag() == tag) {
-                return cell->switchItem();
+    // Only the rows on screen have cells: a control asked for is brought into view first, as
+    // a user would scroll to it.
+    for (int s = 0; s < m_sections.size(); ++s) {
+        for (int r = 0; r < m_sections.at(s).list.size(); ++r) {
+            if (matches(m_sections.at(s).list.at(r))) {
+                TableView* table = tableView();
+                if (table->cellForRowAtIndexPath({s, r}) == nullptr) {
+                    table->scrollToRowAtIndexPath({s, r}, TableView::ScrollPositionNone, false);
+                }
+                return qobject_cast<MirvoEditorCell*>(table->cellForRowAtIndexPath({s, r}));
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 
 #include "platform/DelegateRef.h"
@@ -72,6 +74,8 @@ protected:
 
 private:
     void applyBackground();
+
+    MirvoEditorCell* shownCellOfRow(const std::function<bool(const EditorRow&)>& matches);
 
     QList<EditorSection> m_sections;
     bool m_standardBG = false;

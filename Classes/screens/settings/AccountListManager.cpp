@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "managers/AccountManager.h"
+#include "managers/AlertManager.h"
 #include "model/Account.h"
 #include "model/SocialService.h"
 #include "model/User.h"
@@ -11,6 +12,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "screens/blocks/MirvoEditorTable.h"
+#include "screens/settings/AccountEditor.h"
+#include "screens/settings/AccountSignature.h"
+#include "screens/settings/SocialServiceEditor.h"
 
 MIRVO_REGISTER_SCREEN("AccountList", AccountListManager)
 
@@ -63,26 +67,38 @@ void AccountListManager::cellSelected(int cellTag) {
             push(ScreenFactory::create("LoginView"), false);
             break;
         case AccountPaneRows::Social:
-            if (ViewController* editor = ScreenFactory::create("SocialServiceEditor")) {
-                // The editor finds its network by id.
-                editor->setProperty("socialId", m_socialList[target.index]->sId());
+            if (auto* editor = qobject_cast<SocialServiceEditor*>(
+                    ScreenFactory::create("SocialServiceEditor"))) {
+                editor->setService(m_socialList[target.index]);
+                push(editor, true);
+            }
+            break;
+        case AccountPaneRows::AddAccount:
+            // As the account list's "New": without an operator service there is nothing to
+            // make an account of.
+            if (AccountManager::editableServiceList().isEmpty()) {
+                AlertManager::showWarningAlertWithText(qtTrId("UpdateServicesFirst"), nullptr);
+                break;
+            }
+            if (auto* editor =
+                    qobject_cast<AccountEditor*>(ScreenFactory::create("AccountEditor"))) {
+                editor->setTitle(qtTrId("NewServiceAccount"));
+                editor->setAccount(std::make_shared<Account>());
                 push(editor, true);
             }
             break;
         case AccountPaneRows::OperatorAccount:
-        case AccountPaneRows::AddAccount:
-            if (ViewController* editor = ScreenFactory::create("AccountEditor")) {
+            if (auto* editor =
+                    qobject_cast<AccountEditor*>(ScreenFactory::create("AccountEditor"))) {
                 editor->setTitle(qtTrId("EditServiceAccount"));
-                // 0: a new, empty account.
-                editor->setProperty("accountId", target.kind == AccountPaneRows::AddAccount
-                                                     ? 0
-                                                     : m_editableAccountList[target.index]->aId());
+                editor->setAccount(m_editableAccountList[target.index]);
                 push(editor, true);
             }
             break;
         case AccountPaneRows::Signature:
-            if (ViewController* editor = ScreenFactory::create("AccountSignature")) {
-                editor->setProperty("accountId", m_accountList[target.index]->aId());
+            if (auto* editor =
+                    qobject_cast<AccountSignature*>(ScreenFactory::create("AccountSignature"))) {
+                editor->setAccount(m_accountList[target.index]);
                 push(editor, false);
             }
             break;

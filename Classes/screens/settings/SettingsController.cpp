@@ -94,10 +94,6 @@ void SettingsController::open(const Entry& entry) {
         delete screen;
         return;
     }
-    if (opens == "SocialServiceList") {
-        // The list shows the networks that can be configured.
-        screen->setProperty("configurableOnly", true);
-    }
     if (opens == "InviteFriends") {
         navigationItem()->setBackBarButtonItem(new BarButtonItem(qtTrId("Back")));
     }

@@ -94,6 +94,10 @@ TEST_F(SettingsPanesTest, TheAccountTabListsFourGroupsAndDeletesExactlyTheSwiped
 }
 
 TEST_F(SettingsPanesTest, EveryRowOfTheAccountTabOpensItsScreen) {
+    auto service = std::make_shared<Service>();
+    service->setSId(10);
+    service->setName("Operator");
+    ASSERT_GE(AccountManager::saveService(service), 0);
     operatorAccount("A");
     auto* accounts = host<AccountListManager>("AccountList");
     for (const EditorSection& section : accounts->editorTable()->sections()) {
@@ -109,6 +113,15 @@ TEST_F(SettingsPanesTest, EveryRowOfTheAccountTabOpensItsScreen) {
             settle();
         }
     }
+}
+
+TEST_F(SettingsPanesTest, NewAccountWithoutOperatorServicesAsksForTheUpdateAndOpensNothing) {
+    auto* accounts = host<AccountListManager>("AccountList");
+    ViewController* before = navigation->topViewController();
+    accounts->cellSelected(400);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), before);
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("UpdateServicesFirst")}));
 }
 
 TEST_F(SettingsPanesTest, TheAnnouncementSwitchesWaitForTheStatusAndThenFollowIt) {
