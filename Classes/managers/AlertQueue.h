@@ -32,14 +32,23 @@ public:
     void displayNext();
     // The answer to the alert on screen.
     void clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) override;
+    // Forgets every waiting alert and the one on screen (which stays unanswered), so that the
+    // next alert is shown at once; for a fresh start of the shared queue (tests).
+    void reset();
 
     const QList<Alert>& queue() const { return m_queue; }
     const std::optional<Alert>& currentDisplayedAlert() const { return m_currentDisplayedAlert; }
     bool displaying() const { return m_displaying; }
 
 private:
+    // The alert on screen went away without an answer: the queue must not wait for it.
+    void viewGone(QObject* view);
+
     QList<Alert> m_queue;
     std::optional<Alert> m_currentDisplayedAlert;
     QPointer<AlertViewHandle> m_currentView;
+    // Which object the view on screen is, to know it in its destroyed signal; never used as a
+    // pointer.
+    const QObject* m_currentViewIdentity = nullptr;
     bool m_displaying = false;
 };

@@ -241,3 +241,39 @@ TEST_F(AlertQueueTest, ActionSheetsNumberTheirButtonsAsTheHandsetDoes) {
     EXPECT_EQ(presenter.shown().last().view, nullptr);
     EXPECT_TRUE(presenter.answer(0));  // nobody listens, nothing breaks
 }
+
+TEST_F(AlertQueueTest, AnAlertTakenAwayUnansweredDoesNotHoldTheQueue) {
+    AlertManager::showWarningAlertWithText("First", nullptr);
+    AlertManager::showWarningAlertWithText("Second", nullptr);
+    AlertQueue* queue = AlertQueue::standardAlertQueue();
+    ASSERT_EQ(presenter.shownMessages(), QStringList({"First"}));
+
+    // The view goes without an answer (its screen went away): the next one shows.
+    delete presenter.top();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({"First", "Second"}));
+    EXPECT_EQ(queue->currentDisplayedAlert()->text(), "Second");
+
+    delete presenter.top();
+    EXPECT_FALSE(queue->displaying());
+    EXPECT_FALSE(queue->currentDisplayedAlert().has_value());
+    AlertManager::showWarningAlertWithText("Third", nullptr);
+    EXPECT_EQ(presenter.shownMessages(), QStringList({"First", "Second", "Third"}));
+}
+
+TEST_F(AlertQueueTest, ResetEmptiesTheSharedQueueForAFreshStart) {
+    AlertManager::showWarningAlertWithText("Left from before", nullptr);
+    AlertManager::showWarningAlertWithText("Waiting", nullptr);
+    AlertQueue* queue = AlertQueue::standardAlertQueue();
+    queue->reset();
+    EXPECT_FALSE(queue->displaying());
+    EXPECT_TRUE(queue->queue().isEmpty());
+
+    // The old view's late answer or deletion is not taken for the new alert's.
+    AlertPresentation* old = presenter.top();
+    AlertManager::showWarningAlertWithText("Left from before", nullptr);
+    EXPECT_EQ(presenter.shownMessages(), QStringList({"Left from before", "Left from before"}));
+    ASSERT_TRUE(old->clickButtonAtIndex(0));
+    delete old;
+    EXPECT_TRUE(queue->displaying());
+    EXPECT_EQ(queue->currentDisplayedAlert()->text(), "Left from before");
+}

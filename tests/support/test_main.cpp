@@ -12,6 +12,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/Localizer.h"
+#include "support/CleanProcessState.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
 
     // Only the test of the Secret Service itself talks to a real store.
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+    // Every test starts from clean process-wide state, whatever ran before it in this process.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CleanProcessState);
 
     return RUN_ALL_TESTS();
 }
