@@ -14,6 +14,7 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/QtAlertPresenter.h"
 #include "platform/ui/ViewController.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -130,16 +131,6 @@ protected:
     }
 };
 
-// A click as the pointer gives it: through the window, at a point of the window, with the
-// pointer's motion report between press and release that a real hand always gives.
-void clickInWindow(PhoneWindow& window, QWidget* target) {
-    const QPoint point = target->mapTo(&window, target->rect().center());
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-    QTest::mouseMove(window.windowHandle(), point);
-    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-    TestSupport::settle();
-}
-
 int stackIndex(const QWidget* widget) {
     return widget->parentWidget()->children().indexOf(const_cast<QWidget*>(widget));
 }
@@ -158,7 +149,7 @@ TEST(PhoneWindow, OneClickOnAButtonAboveTheBandActsOnIt) {
     ASSERT_TRUE(window.isKeyboardUp());
     screen.place(true);
 
-    clickInWindow(window, screen.button);
+    TestSupport::clickAsPointer(screen.button);
     EXPECT_EQ(screen.clicks, 1) << "the click is not lost to the relayout";
     EXPECT_FALSE(window.isKeyboardUp()) << "the button took the focus: the band goes after";
     EXPECT_EQ(screen.button->y(), screen.view()->height() - 35);
@@ -166,7 +157,7 @@ TEST(PhoneWindow, OneClickOnAButtonAboveTheBandActsOnIt) {
     // A press that ends on a text input keeps the band.
     screen.field->setFocus();
     TestSupport::settle();
-    clickInWindow(window, screen.field);
+    TestSupport::clickAsPointer(screen.field);
     EXPECT_TRUE(window.isKeyboardUp());
     window.setRootViewController(nullptr);
 }
@@ -194,7 +185,7 @@ TEST(PhoneWindow, AlertsStayAboveTheBandAndTakeClicks) {
     EXPECT_GT(stackIndex(alert), stackIndex(window.keyboardPanel())) << "after a relayout too";
     TestSupport::saveScreenshot(&window, "window-alert-over-keyboard");
 
-    clickInWindow(window, alert->button(0));
+    TestSupport::clickAsPointer(alert->button(0));
     EXPECT_FALSE(AlertQueue::standardAlertQueue()->displaying());
     AlertPresenter::setCurrent(nullptr);
     window.setRootViewController(nullptr);

@@ -25,6 +25,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/ScreenFactory.h"
 #include "service/NetworkTransport.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
@@ -41,6 +42,9 @@ void CleanProcessState::reset() {
         headless->clear();
     }
     Animator::setInstant(false);
+    // The screens as the program registers them, before any test put a stand-in of its own.
+    static const ScreenFactory::Registry screens = ScreenFactory::registry();
+    ScreenFactory::restoreRegistry(screens);
 
     DraftHolder::setDraftMessage(nullptr);
     User::resetInstance();

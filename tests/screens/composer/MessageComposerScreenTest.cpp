@@ -1,6 +1,7 @@
 // The composer through its widgets: recipients typed into the "To:" row, the text typed into
 // the text box, the send button, with the message manager's requests on a fake transport.
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +34,7 @@
 #include "service/RequestManager.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -207,3 +209,39 @@ TEST_F(MessageComposerScreenTest, PictureOnlyOnTheStandardServiceAndDeleteEmptie
     EXPECT_EQ(composer->msg()->receivers().size(), 1);
 }
 }  // namespace
+
+TEST_F(MessageComposerScreenTest, OneClickOnSendWithTheKeyboardUpSends) {
+    typeRecipient("3331000001");
+    typeText("See you");
+    ASSERT_TRUE(window.isKeyboardUp());
+    TestSupport::clickAsPointer(composer->sendButton());
+    scheduler->runAll();
+    settle();
+    EXPECT_EQ(transport->posts().size(), 1) << "the first click sends";
+    EXPECT_TRUE(window.isKeyboardUp()) << "the text keeps the keyboard, as on the handset";
+    reply("r=22");
+}
+
+TEST_F(MessageComposerScreenTest, OneClickOnSendWithoutRecipientsWarns) {
+    typeText("Nobody to send to");
+    ASSERT_TRUE(window.isKeyboardUp());
+    TestSupport::clickAsPointer(composer->sendButton());
+    ASSERT_TRUE(AlertQueue::standardAlertQueue()->currentDisplayedAlert().has_value());
+    EXPECT_TRUE(transport->posts().isEmpty());
+}
+
+TEST_F(MessageComposerScreenTest, OneClickOnThePictureButtonWithTheKeyboardUpOpensThePicker) {
+    typeRecipient("3331000001");
+    typeText("Look");
+    ASSERT_TRUE(window.isKeyboardUp());
+    TestSupport::clickAsPointer(composer->pictureButton());
+    QFileDialog* picker = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+            picker = dialog;
+        }
+    }
+    ASSERT_NE(picker, nullptr) << "the first click opens the pictures";
+    picker->reject();
+    settle();
+}
