@@ -24,6 +24,7 @@
 #include "platform/ui/QtAlertPresenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screens/blocks/PictureAttachment.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerDraft.h"
 #include "screens/composer/ContactCell.h"
@@ -243,5 +244,46 @@ TEST_F(MessageComposerScreenTest, OneClickOnThePictureButtonWithTheKeyboardUpOpe
     }
     ASSERT_NE(picker, nullptr) << "the first click opens the pictures";
     picker->reject();
+    settle();
+}
+
+TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
+    // An earlier run stored its draft at termination: text, a recipient, account, picture.
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+    const MessagePtr earlier = ComposerDraft::newDraft();
+    earlier->addContact(MirvoContact::create("+393331000001", "Ann"));
+    earlier->setContent("With a picture");
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    earlier->setPicture(picture);
+    DraftHolder::setDraftMessage(earlier);
+    MessageManager::saveDraft();
+    DraftHolder::setDraftMessage(nullptr);  // the new run holds nothing yet
+
+    auto* reopened = new MessageComposer;
+    auto steps = std::make_unique<ManualStepScheduler>();
+    ManualStepScheduler* reopenedSteps = steps.get();
+    reopened->batch()->setScheduler(std::move(steps));
+    navigation->pushViewController(reopened, false);
+    settle();
+    EXPECT_EQ(reopened->textView()->text(), "With a picture");
+    ASSERT_EQ(reopened->msg()->receivers().size(), 1);
+    EXPECT_EQ(reopened->msg()->receivers().first()->formattedPhoneNumber(), "393331000001");
+    ASSERT_NE(reopened->msg()->account(), nullptr);
+    EXPECT_EQ(reopened->msg()->account()->name(), "Mine");
+    ASSERT_NE(reopened->pictureAttachment(), nullptr);
+    EXPECT_TRUE(reopened->pictureAttachment()->hasThumbnail()) << "the picture is shown";
+    EXPECT_EQ(reopened->picture().size(), picture.size());
+
+    reopened->sendMessage();
+    reopenedSteps->runAll();
+    settle();
+    ASSERT_EQ(transport->posts().size(), 1);
+    const QByteArray body = transport->body().toUtf8();
+    const int field = body.indexOf("&I=");
+    ASSERT_GE(field, 0) << "the picture is sent";
+    EXPECT_GT(body.mid(field + 3).split('&').first().size(), 100);
+    transport->answer("r=22");
     settle();
 }
