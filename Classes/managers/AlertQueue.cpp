@@ -64,6 +64,8 @@ void AlertQueue::viewGone(QObject* view) {
 void AlertQueue::reset() {
     if (m_currentView != nullptr) {
         disconnect(m_currentView, nullptr, this, nullptr);
+        // Taken off the screen: nobody will answer it now.
+        delete m_currentView.data();
     }
     m_queue.clear();
     m_currentDisplayedAlert.reset();

@@ -32,7 +32,7 @@ public:
     void displayNext();
     // The answer to the alert on screen.
     void clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) override;
-    // Forgets every waiting alert and the one on screen (which stays unanswered), so that the
+    // Forgets every waiting alert and takes the one on screen away unanswered, so that the
     // next alert is shown at once; for a fresh start of the shared queue (tests).
     void reset();
 

@@ -1,4 +1,5 @@
 #include <QObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -264,16 +265,17 @@ TEST_F(AlertQueueTest, ResetEmptiesTheSharedQueueForAFreshStart) {
     AlertManager::showWarningAlertWithText("Left from before", nullptr);
     AlertManager::showWarningAlertWithText("Waiting", nullptr);
     AlertQueue* queue = AlertQueue::standardAlertQueue();
+    QPointer<AlertPresentation> old = presenter.top();
+    ASSERT_NE(old, nullptr);
     queue->reset();
+    EXPECT_EQ(old, nullptr) << "taken off the screen";
     EXPECT_FALSE(queue->displaying());
     EXPECT_TRUE(queue->queue().isEmpty());
 
-    // The old view's late answer or deletion is not taken for the new alert's.
-    AlertPresentation* old = presenter.top();
+    // The same text again is a new alert, shown at once.
     AlertManager::showWarningAlertWithText("Left from before", nullptr);
     EXPECT_EQ(presenter.shownMessages(), QStringList({"Left from before", "Left from before"}));
-    ASSERT_TRUE(old->clickButtonAtIndex(0));
-    delete old;
     EXPECT_TRUE(queue->displaying());
-    EXPECT_EQ(queue->currentDisplayedAlert()->text(), "Left from before");
+    ASSERT_TRUE(presenter.answer(0));
+    EXPECT_FALSE(queue->displaying());
 }

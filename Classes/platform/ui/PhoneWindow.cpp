@@ -61,6 +61,10 @@ PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
 }
 
 PhoneWindow::~PhoneWindow() {
+    // The widgets deleted after this part of the window move the focus: what the application
+    // reports then must not reach a window that is no longer one.
+    disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     if (m_root != nullptr && m_root->isViewLoaded() && m_root->view()->parent() == m_content) {
         m_root->view()->setParent(nullptr);
     }

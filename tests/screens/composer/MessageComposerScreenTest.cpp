@@ -100,8 +100,11 @@ protected:
     void reply(const QByteArray& text) {
         transport->answer(text);
         settle();
-        scheduler->runAll();
-        settle();
+        // A composer whose batch is over once it left the stack is gone, with its scheduler.
+        if (composer != nullptr) {
+            scheduler->runAll();
+            settle();
+        }
     }
 
     PhoneWindow window;
@@ -109,7 +112,7 @@ protected:
     std::shared_ptr<FakeTransport> transport;
     ViewController* root = nullptr;
     NavigationController* navigation = nullptr;
-    MessageComposer* composer = nullptr;
+    QPointer<MessageComposer> composer;
     ManualStepScheduler* scheduler = nullptr;
 };
 
