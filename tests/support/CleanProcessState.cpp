@@ -39,6 +39,10 @@ void CleanProcessState::reset() {
     AlertPresenter::setCurrent(nullptr);
     if (auto* headless = dynamic_cast<HeadlessAlertPresenter*>(AlertPresenter::current())) {
         headless->setAnswerAtOnce(std::nullopt);
+        // What an earlier test left on screen unanswered is taken away.
+        for (AlertPresentation* presentation : headless->onScreen()) {
+            delete presentation;
+        }
         headless->clear();
     }
     Animator::setInstant(false);

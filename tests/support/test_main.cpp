@@ -51,5 +51,10 @@ int main(int argc, char** argv) {
     // Every test starts from clean process-wide state, whatever ran before it in this process.
     ::testing::UnitTest::GetInstance()->listeners().Append(new CleanProcessState);
 
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the last test left for deletion goes before the process ends, so that a leak
+    // check at exit sees only what nothing will ever free.
+    CleanProcessState::reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }
