@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -212,5 +213,14 @@ TEST(PhoneWindow, RotationKeysWorkWhileATextInputHasFocus) {
     QTest::keyClick(screen.field, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.orientation(), 1);
     EXPECT_EQ(screen.field->selectedText(), "words");
+
+    // A text box as the composer's takes them no more than a line does.
+    auto* box = new QTextEdit(screen.view());
+    box->setGeometry(10, 50, 200, 60);
+    box->show();
+    box->setFocus();
+    TestSupport::settle();
+    QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(window.orientation(), 4);
     window.setRootViewController(nullptr);
 }
