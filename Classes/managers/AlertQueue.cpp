@@ -49,6 +49,7 @@ void AlertQueue::displayNext() {
     if (m_queue.isEmpty()) {
         m_currentDisplayedAlert.reset();
         m_currentView = nullptr;
+        m_currentViewIdentity = nullptr;
         m_displaying = false;
         return;
     }
@@ -62,8 +63,31 @@ void AlertQueue::displayNext() {
     }
     auto* view = new AlertViewHandle(alert.title(), alert.text(), this, QString(), buttons);
     m_currentView = view;
+    m_currentViewIdentity = view;
+    connect(view, &QObject::destroyed, this, &AlertQueue::viewGone);
     // The presenter may answer before show() returns; the state above is complete by then.
     view->show();
+}
+
+void AlertQueue::viewGone(QObject* view) {
+    // An answered view is deleted after its answer, and by then the queue has moved on.
+    if (view != m_currentViewIdentity || !m_displaying) {
+        return;
+    }
+    displayNext();
+}
+
+void AlertQueue::reset() {
+    if (m_currentView != nullptr) {
+        disconnect(m_currentView, nullptr, this, nullptr);
+        // Taken off the screen: nobody will answer it now.
+        delete m_currentView.data();
+    }
+    m_queue.clear();
+    m_currentDisplayedAlert.reset();
+    m_currentView = nullptr;
+    m_currentViewIdentity = nullptr;
+    m_displaying = false;
 }
 
 void AlertQueue::clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) {

@@ -32,6 +32,9 @@ public:
     void displayNext();
     // The answer to the alert on screen.
     void clickedButtonAtIndex(AlertViewHandle* alertView, int buttonIndex) override;
+    // Forgets every waiting alert and takes the one on screen away unanswered, so that the
+    // next alert is shown at once; for a fresh start of the shared queue (tests).
+    void reset();
 
     // Drops every waiting alert and forgets the one on screen, so that the next alert shows at
     // once (tests start from an empty queue with it).
@@ -42,8 +45,14 @@ public:
     bool displaying() const { return m_displaying; }
 
 private:
+    // The alert on screen went away without an answer: the queue must not wait for it.
+    void viewGone(QObject* view);
+
     QList<Alert> m_queue;
     std::optional<Alert> m_currentDisplayedAlert;
     QPointer<AlertViewHandle> m_currentView;
+    // Which object the view on screen is, to know it in its destroyed signal; never used as a
+    // pointer.
+    const QObject* m_currentViewIdentity = nullptr;
     bool m_displaying = false;
 };

@@ -1,4 +1,5 @@
 #include <QObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -240,4 +241,41 @@ TEST_F(AlertQueueTest, ActionSheetsNumberTheirButtonsAsTheHandsetDoes) {
     AlertManager::showQuestionAlertWithText("No view", "Cancel", "", "", nullptr, nullptr);
     EXPECT_EQ(presenter.shown().last().view, nullptr);
     EXPECT_TRUE(presenter.answer(0));  // nobody listens, nothing breaks
+}
+
+TEST_F(AlertQueueTest, AnAlertTakenAwayUnansweredDoesNotHoldTheQueue) {
+    AlertManager::showWarningAlertWithText("First", nullptr);
+    AlertManager::showWarningAlertWithText("Second", nullptr);
+    AlertQueue* queue = AlertQueue::standardAlertQueue();
+    ASSERT_EQ(presenter.shownMessages(), QStringList({"First"}));
+
+    // The view goes without an answer (its screen went away): the next one shows.
+    delete presenter.top();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({"First", "Second"}));
+    EXPECT_EQ(queue->currentDisplayedAlert()->text(), "Second");
+
+    delete presenter.top();
+    EXPECT_FALSE(queue->displaying());
+    EXPECT_FALSE(queue->currentDisplayedAlert().has_value());
+    AlertManager::showWarningAlertWithText("Third", nullptr);
+    EXPECT_EQ(presenter.shownMessages(), QStringList({"First", "Second", "Third"}));
+}
+
+TEST_F(AlertQueueTest, ResetEmptiesTheSharedQueueForAFreshStart) {
+    AlertManager::showWarningAlertWithText("Left from before", nullptr);
+    AlertManager::showWarningAlertWithText("Waiting", nullptr);
+    AlertQueue* queue = AlertQueue::standardAlertQueue();
+    QPointer<AlertPresentation> old = presenter.top();
+    ASSERT_NE(old, nullptr);
+    queue->reset();
+    EXPECT_EQ(old, nullptr) << "taken off the screen";
+    EXPECT_FALSE(queue->displaying());
+    EXPECT_TRUE(queue->queue().isEmpty());
+
+    // The same text again is a new alert, shown at once.
+    AlertManager::showWarningAlertWithText("Left from before", nullptr);
+    EXPECT_EQ(presenter.shownMessages(), QStringList({"Left from before", "Left from before"}));
+    EXPECT_TRUE(queue->displaying());
+    ASSERT_TRUE(presenter.answer(0));
+    EXPECT_FALSE(queue->displaying());
 }

@@ -27,19 +27,24 @@ namespace {
 class Recorder : public QObject, public MessageSendingDelegate, public InboxDownloadDelegate {
 public:
     void messageSent(const Response& response, const QString& mirvoText) override {
-        calls << QString("sent %1 %2")
-                     .arg(QString::number(response.intCode()),
-                          mirvoText.isNull() ? QString("(nil)") : mirvoText);
+        note() << QString("sent %1 %2")
+                      .arg(QString::number(response.intCode()),
+                           mirvoText.isNull() ? QString("(nil)") : mirvoText);
     }
     void showCaptcha(const QString& image, const QString& session) override {
-        calls << QString("captcha %1 %2").arg(image, session);
+        note() << QString("captcha %1 %2").arg(image, session);
     }
     void specialMessageError(const Response& response) override {
-        calls << "special " + response.fieldValueForKey("t");
+        note() << "special " + response.fieldValueForKey("t");
     }
-    void requestSuccess(const Response& response) override { calls << "success"; }
-    void messageError(int code) override { calls << QString("error %1").arg(code); }
+    void requestSuccess(const Response& response) override { note() << "success"; }
+    void messageError(int code) override { note() << QString("error %1").arg(code); }
+    // Where the calls go: the recorder's own list, or a journal that outlives it, so that a
+    // call reaching a deleted recorder still leaves its trace (and the sanitizers see it).
+    QStringList& note() { return journal != nullptr ? *journal : calls; }
+
     QStringList calls;
+    QStringList* journal = nullptr;
 };
 
 MessagePtr messageFor(int serviceId, const QString& optionals, int maxLength,
@@ -265,17 +270,24 @@ TEST_F(MessageRequestsTest, AMessageWithoutAccountOrReceiverReportsLater) {
 }
 
 TEST_F(MessageRequestsTest, ADelegateGoneBeforeTheReplyHearsNothing) {
+    QStringList journal;
     auto recorder = std::make_unique<Recorder>();
+    recorder->journal = &journal;
     MessageManager::sendMessage(messageFor(4, "u", 160), recorder.get());
     MessageManager::downloadInboxMessagesWithDelegate(recorder.get());
     const MessagePtr refused = messageFor(4, "u", 160);
     refused->setReceivers({});
     MessageManager::sendMessage(refused, recorder.get());
+    // A live probe beside it: its replies show that the replies were delivered at all.
+    Recorder probe;
+    MessageManager::sendMessage(messageFor(4, "u", 160), &probe);
     recorder.reset();
     m_transport->answer("r=22", 0);
     m_transport->answer("r=20", 1);
+    m_transport->answer("r=22", 2);
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_TRUE(journal.isEmpty()) << journal.join(", ").toStdString();
+    EXPECT_EQ(probe.calls, QStringList({"sent 22 Standard"}));
 }
 
 TEST_F(MessageRequestsTest, ThePopupTextFollowsTheDevicesLanguage) {

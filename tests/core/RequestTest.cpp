@@ -271,18 +271,29 @@ TEST_F(RequestTest, CancelledRequestReportsNothing) {
 }
 
 TEST_F(RequestTest, ADeletedCallerGetsNothing) {
+    QStringList journal;
     auto request = std::make_shared<Request>();
     auto* answering = new RecordingResponseDelegate;
+    answering->journal = &journal;
+    answering->name = "deleted";
     request->setResponseDelegate(static_cast<ResponseDelegate*>(answering));
     RequestManager::sendRequest(request);
     m_transport->answer("r=20");
-    EXPECT_EQ(answering->successes, 1);
+    EXPECT_EQ(journal, QStringList({"deleted success"}));
 
     auto second = std::make_shared<Request>();
     second->setResponseDelegate(static_cast<ResponseDelegate*>(answering));
     RequestManager::sendRequest(second);
+    // A live probe beside it: its report shows that the failure was delivered at all.
+    RecordingResponseDelegate probe;
+    probe.journal = &journal;
+    probe.name = "live";
+    auto third = std::make_shared<Request>();
+    third->setResponseDelegate(static_cast<ResponseDelegate*>(&probe));
+    RequestManager::sendRequest(third);
     delete answering;
-    m_transport->fail();  // must not reach the deleted object
-    SUCCEED();
+    m_transport->fail(1);  // must not reach the deleted object
+    m_transport->fail(2);
+    EXPECT_EQ(journal, QStringList({"deleted success", "live error"}));
 }
 }  // namespace

@@ -34,34 +34,39 @@ class Recorder : public QObject,
                  public AntiSpamDelegate,
                  public NetTestDelegate {
 public:
-    void creditValue(const QString& credit) override { calls << "creditValue " + credit; }
+    void creditValue(const QString& credit) override { note() << "creditValue " + credit; }
     void creditMoveSuccessWithRemaining(double remaining) override {
-        calls << QString("moved, left %1").arg(remaining);
+        note() << QString("moved, left %1").arg(remaining);
     }
     void creditMoveError(int code, double credit) override {
-        calls << QString("move error %1, credit %2")
-                     .arg(QString::number(code), QString::number(credit));
+        note() << QString("move error %1, credit %2")
+                      .arg(QString::number(code), QString::number(credit));
     }
-    void creditRequestFailed() override { calls << "creditRequestFailed"; }
-    void inviteSuccess(const Response& response) override { calls << "inviteSuccess"; }
+    void creditRequestFailed() override { note() << "creditRequestFailed"; }
+    void inviteSuccess(const Response& response) override { note() << "inviteSuccess"; }
     void inviteError(const Response& response) override {
-        calls << "inviteError " + response.arrayForKey("s_").join(",");
+        note() << "inviteError " + response.arrayForKey("s_").join(",");
     }
-    void messageError(int code) override { calls << QString("messageError %1").arg(code); }
-    void userMustConfigureServices() override { calls << "userMustConfigureServices"; }
-    void socialMessageSent(const Response& response) override { calls << "socialMessageSent"; }
+    void messageError(int code) override { note() << QString("messageError %1").arg(code); }
+    void userMustConfigureServices() override { note() << "userMustConfigureServices"; }
+    void socialMessageSent(const Response& response) override { note() << "socialMessageSent"; }
     void socialMessageErrorWithResponse(const Response* response) override {
-        calls << (response ? QString("socialError %1").arg(response->intCode())
-                           : QString("socialError nil"));
+        note() << (response ? QString("socialError %1").arg(response->intCode())
+                            : QString("socialError nil"));
     }
     void antiSpamResponse(const Response& response) override {
-        calls << QString("antiSpam %1").arg(response.intCode());
+        note() << QString("antiSpam %1").arg(response.intCode());
     }
-    void antiSpamRequestFailed() override { calls << "antiSpamRequestFailed"; }
-    void testSuccess() override { calls << "testSuccess"; }
-    void testError() override { calls << "testError"; }
+    void antiSpamRequestFailed() override { note() << "antiSpamRequestFailed"; }
+    void testSuccess() override { note() << "testSuccess"; }
+    void testError() override { note() << "testError"; }
+
+    // Where the calls go: the recorder's own list, or a journal that outlives it, so that a
+    // call reaching a deleted recorder still leaves its trace (and the sanitizers see it).
+    QStringList& note() { return journal != nullptr ? *journal : calls; }
 
     QStringList calls;
+    QStringList* journal = nullptr;
 };
 
 class SmallRequestsTest : public ::testing::Test {
@@ -302,16 +307,23 @@ TEST_F(SmallRequestsTest, EachReplyReachesItsCallback) {
 }
 
 TEST_F(SmallRequestsTest, ADelegateGoneBeforeTheReplyHearsNothing) {
+    QStringList journal;
     auto recorder = std::make_unique<Recorder>();
+    recorder->journal = &journal;
     CreditManager::getCreditWithDelegate(recorder.get());
     InviteManager::sendInvite({MirvoContact::create("+393331234567")}, recorder.get());
     auto tester = std::make_unique<NetworkManager>();
     tester->startNetworkTestWithView(recorder.get());
+    // A live probe beside them: its reply shows that the replies were delivered at all.
+    Recorder probe;
+    CreditManager::getCreditWithDelegate(&probe);
     recorder.reset();
     m_transport->answer("r=20&t=x", 0);
     m_transport->answer("r=20", 1);
     tester.reset();  // the test's own manager gone as well
     m_transport->answer("r=21", 2);
-    SUCCEED();
+    m_transport->answer("r=20&t=y", 3);
+    EXPECT_TRUE(journal.isEmpty()) << journal.join(", ").toStdString();
+    EXPECT_EQ(probe.calls, QStringList({"creditValue y"}));
 }
 }  // namespace

@@ -16,6 +16,13 @@ bool& touchedTheBus() {
     return touched;
 }
 
+// Qt keeps the session bus it first reached for the whole process, so after the test without
+// a service no later test here can reach a real one.
+bool& pointedAtMissingBus() {
+    static bool pointed = false;
+    return pointed;
+}
+
 QString serviceName() {
     return QString("mirvo-test-%1").arg(QCoreApplication::applicationPid());
 }
@@ -25,6 +32,9 @@ TEST(KeychainCredentialStoreTest, KeepsReadsAndRemovesPasswordsInTheSecretServic
     const bool required = qEnvironmentVariableIsSet("MIRVO_REQUIRE_SECRET_SERVICE");
     if (!required && !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
         GTEST_SKIP() << "no D-Bus session here";
+    }
+    if (pointedAtMissingBus()) {
+        GTEST_SKIP() << "this process was pointed at a missing session bus";
     }
     touchedTheBus() = true;
     LogCapture log;
@@ -87,6 +97,9 @@ TEST(KeychainCredentialStoreTest, WithoutAServiceItSaysSoOnceAndKeepsPasswordsIn
     if (touchedTheBus()) {
         GTEST_SKIP() << "this process already reached a session bus";
     }
+    pointedAtMissingBus() = true;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const bool hadBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/mirvo-test-bus");
     int notices = 0;
     CredentialStore::setUnavailableNotifier([&notices] { ++notices; });
@@ -108,4 +121,9 @@ TEST(KeychainCredentialStoreTest, WithoutAServiceItSaysSoOnceAndKeepsPasswordsIn
     }
     CredentialStore::setUnavailableNotifier({});
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+    if (hadBus) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    } else {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 }

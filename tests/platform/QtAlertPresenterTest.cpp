@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -110,4 +111,20 @@ TEST_F(QtAlertPresenterTest, AButtonTitleShowsItsAmpersand) {
     view->clickButtonAtIndex(0);  // answered elsewhere: the dialog closes too
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(delegate.alerts, QList<int>({0}));
+}
+
+TEST_F(QtAlertPresenterTest, AnAlertWhoseViewGoesUnansweredCountsAsDismissed) {
+    // A sheet shown over a screen's view that is deleted before the user answers.
+    auto* screen = new QWidget;
+    screen->resize(320, 460);
+    auto* sheet = new ActionSheetHandle("Add the signature?", &delegate, "No", "Yes", {});
+    sheet->showInView(screen);
+    ASSERT_NE(screen->findChild<AlertOverlay*>(), nullptr);
+    QPointer<ActionSheetHandle> guarded(sheet);
+    delete screen;
+    EXPECT_TRUE(delegate.sheets.isEmpty()) << "not from inside the deletion";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegate.sheets, QList<int>({1}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(guarded, nullptr);
 }

@@ -15,6 +15,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/Localizer.h"
+#include "support/CleanProcessState.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
@@ -55,6 +56,13 @@ int main(int argc, char** argv) {
 
     // Only the test of the Secret Service itself talks to a real store.
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+    // Every test starts from clean process-wide state, whatever ran before it in this process.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CleanProcessState);
 
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the last test left for deletion goes before the process ends, so that a leak
+    // check at exit sees only what nothing will ever free.
+    CleanProcessState::reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

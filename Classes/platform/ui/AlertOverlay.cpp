@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/AlertPresentation.h"
 #include "platform/ui/Animator.h"
@@ -44,6 +45,21 @@ AlertOverlay::AlertOverlay(AlertPresentation* presentation, QWidget* host)
     }
     connect(presentation, &AlertPresentation::answeredWithButtonIndex, this, &AlertOverlay::close);
     connect(presentation, &QObject::destroyed, this, &AlertOverlay::close);
+}
+
+AlertOverlay::~AlertOverlay() {
+    AlertPresentation* presentation = m_presentation;
+    if (presentation == nullptr || presentation->answered()) {
+        return;
+    }
+    disconnect(presentation, nullptr, this, nullptr);
+    // Later, not here: the window being destroyed must not get the next alert.
+    QPointer<AlertPresentation> guarded(presentation);
+    QTimer::singleShot(0, presentation, [guarded]() {
+        if (guarded != nullptr) {
+            guarded->clickButtonAtIndex(guarded->dismissalButtonIndex());
+        }
+    });
 }
 
 QPushButton* AlertOverlay::button(int index) const {

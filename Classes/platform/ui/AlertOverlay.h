@@ -18,6 +18,9 @@ public:
 
     // host: the window to cover; without one the overlay is a phone-sized window of its own.
     AlertOverlay(AlertPresentation* presentation, QWidget* host);
+    // Taken off the screen without an answer (its window or view went away), it answers as
+    // closing without a button does, once the event loop is back: nobody may wait for ever.
+    ~AlertOverlay() override;
 
     AlertPresentation* presentation() const { return m_presentation; }
     QPushButton* button(int index) const;

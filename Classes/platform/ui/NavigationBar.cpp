@@ -60,13 +60,17 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
     m_right = new QPushButton(this);
     m_right->setFocusPolicy(Qt::NoFocus);
     m_right->hide();
-    for (QPushButton* button : {m_left, m_right}) {
+    m_secondRight = new QPushButton(this);
+    m_secondRight->setFocusPolicy(Qt::NoFocus);
+    m_secondRight->hide();
+    for (QPushButton* button : {m_left, m_right, m_secondRight}) {
         connect(button, &QPushButton::clicked, this, [this, button]() {
             if (m_top == nullptr) {
                 return;
             }
-            BarButtonItem* item =
-                button == m_left ? m_top->leftBarButtonItem() : m_top->rightBarButtonItem();
+            BarButtonItem* item = button == m_left    ? m_top->leftBarButtonItem()
+                                  : button == m_right ? m_top->rightBarButtonItem()
+                                                      : m_top->secondRightBarButtonItem();
             if (item != nullptr) {
                 item->trigger();
             }
@@ -112,7 +116,9 @@ void NavigationBar::setItems(NavigationItem* top, NavigationItem* previous) {
 }
 
 void NavigationBar::showItem(QPushButton* button, BarButtonItem* item) {
-    QPointer<QWidget>& custom = button == m_left ? m_leftCustom : m_rightCustom;
+    QPointer<QWidget>& custom = button == m_left    ? m_leftCustom
+                                : button == m_right ? m_rightCustom
+                                                    : m_secondRightCustom;
     if (custom != nullptr && (item == nullptr || item->customView() != custom)) {
         custom->hide();
         custom = nullptr;
@@ -150,6 +156,7 @@ void NavigationBar::refresh() {
         m_back->hide();
         showItem(m_left, nullptr);
         showItem(m_right, nullptr);
+        showItem(m_secondRight, nullptr);
         m_title->clear();
         return;
     }
@@ -162,6 +169,7 @@ void NavigationBar::refresh() {
     m_back->setVisible(back);
     showItem(m_left, left);
     showItem(m_right, m_top->rightBarButtonItem());
+    showItem(m_secondRight, m_top->secondRightBarButtonItem());
     if (QWidget* view = m_top->titleView()) {
         m_title->hide();
         view->setParent(this);
@@ -183,14 +191,15 @@ void NavigationBar::resizeEvent(QResizeEvent* event) {
 
 void NavigationBar::layoutParts() {
     const int buttonHeight = height() >= kPortraitHeight ? 30 : 24;
-    auto place = [&](QWidget* widget, bool atLeft) {
+    // Each item takes its place 5 pixels beyond the edge so far; answers the new edge.
+    auto place = [&](QWidget* widget, bool atLeft, int edge = 0) {
         const int width = qBound(36, widget->sizeHint().width(), 110);
         const int height =
             qMin(widget->sizeHint().height() > 0 ? widget->sizeHint().height() : buttonHeight,
                  this->height());
         const int y = (this->height() - height) / 2;
-        widget->setGeometry(atLeft ? 5 : this->width() - width - 5, y, width, height);
-        return width + 5;
+        widget->setGeometry(atLeft ? edge + 5 : this->width() - edge - width - 5, y, width, height);
+        return edge + width + 5;
     };
     int leftEdge = 0;
     int rightEdge = 0;
@@ -209,6 +218,12 @@ void NavigationBar::layoutParts() {
     } else if (m_right->isVisible()) {
         m_right->setFixedHeight(buttonHeight);
         rightEdge = place(m_right, false);
+    }
+    if (m_secondRightCustom != nullptr) {
+        rightEdge = place(m_secondRightCustom, false, rightEdge);
+    } else if (m_secondRight->isVisible()) {
+        m_secondRight->setFixedHeight(buttonHeight);
+        rightEdge = place(m_secondRight, false, rightEdge);
     }
     const int side = qMax(leftEdge, rightEdge) + 5;
     const QRect middle(side, 0, qMax(0, width() - 2 * side), height());

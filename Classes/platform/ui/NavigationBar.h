@@ -29,6 +29,7 @@ public:
     QPushButton* backButton() const { return m_back; }
     QPushButton* leftButton() const { return m_left; }
     QPushButton* rightButton() const { return m_right; }
+    QPushButton* secondRightButton() const { return m_secondRight; }
     QLabel* titleLabel() const { return m_title; }
     // The bar's colour; an invalid colour gives the platform's own blue-grey.
     void setTintColor(const QColor& color);
@@ -51,9 +52,11 @@ private:
     QPushButton* m_back = nullptr;
     QPushButton* m_left = nullptr;
     QPushButton* m_right = nullptr;
+    QPushButton* m_secondRight = nullptr;
     QLabel* m_title = nullptr;
     QPointer<QWidget> m_titleView;
     QPointer<QWidget> m_leftCustom;
     QPointer<QWidget> m_rightCustom;
+    QPointer<QWidget> m_secondRightCustom;
     QColor m_tint;
 };

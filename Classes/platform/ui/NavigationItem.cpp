@@ -42,8 +42,14 @@ void NavigationItem::setLeftBarButtonItem(BarButtonItem* item) {
 }
 
 void NavigationItem::setRightBarButtonItem(BarButtonItem* item) {
-    adopt(item);
-    m_right = item;
+    setRightBarButtonItems(item, nullptr);
+}
+
+void NavigationItem::setRightBarButtonItems(BarButtonItem* right, BarButtonItem* secondRight) {
+    adopt(right);
+    adopt(secondRight);
+    m_right = right;
+    m_secondRight = secondRight;
     emit changed();
 }
 

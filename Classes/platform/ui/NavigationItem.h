@@ -25,7 +25,12 @@ public:
     BarButtonItem* leftBarButtonItem() const { return m_left; }
     void setLeftBarButtonItem(BarButtonItem* item);
     BarButtonItem* rightBarButtonItem() const { return m_right; }
+    // Also takes away a second right item.
     void setRightBarButtonItem(BarButtonItem* item);
+    // The item beside the right one, towards the title; null when there is none.
+    BarButtonItem* secondRightBarButtonItem() const { return m_secondRight; }
+    // The right item and the one beside it.
+    void setRightBarButtonItems(BarButtonItem* right, BarButtonItem* secondRight);
     BarButtonItem* backBarButtonItem() const { return m_back; }
     void setBackBarButtonItem(BarButtonItem* item);
     bool hidesBackButton() const { return m_hidesBackButton; }
@@ -41,6 +46,7 @@ private:
     QPointer<QWidget> m_titleView;
     QPointer<BarButtonItem> m_left;
     QPointer<BarButtonItem> m_right;
+    QPointer<BarButtonItem> m_secondRight;
     QPointer<BarButtonItem> m_back;
     bool m_hidesBackButton = false;
 };

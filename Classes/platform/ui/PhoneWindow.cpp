@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
+#include "platform/AlertPresentation.h"
 #include "platform/Badge.h"
+#include "platform/ui/AlertOverlay.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/KeyboardPanel.h"
 #include "platform/ui/StatusBar.h"
@@ -52,10 +56,15 @@ PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, [this]() { close(); });
     connect(qApp, &QApplication::focusChanged, this, &PhoneWindow::focusChanged);
+    qApp->installEventFilter(this);
     layoutParts();
 }
 
 PhoneWindow::~PhoneWindow() {
+    // The widgets deleted after this part of the window move the focus: what the application
+    // reports then must not reach a window that is no longer one.
+    disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     if (m_root != nullptr && m_root->isViewLoaded() && m_root->view()->parent() == m_content) {
         m_root->view()->setParent(nullptr);
     }
@@ -201,11 +210,70 @@ void PhoneWindow::layoutParts() {
     }
     const int keyboard = keyboardHeightFor(m_orientation);
     m_keyboard->setGeometry(0, height() - keyboard, width(), keyboard);
+    raiseKeyboard();
+}
+
+void PhoneWindow::raiseKeyboard() {
     m_keyboard->raise();
+    QList<QWidget*> alerts;
+    for (QObject* child : children()) {
+        if (auto* overlay = qobject_cast<AlertOverlay*>(child)) {
+            alerts.append(overlay);
+        }
+    }
+    // In their own order, so the newest alert stays the top one.
+    for (QWidget* alert : alerts) {
+        alert->raise();
+    }
+}
+
+bool PhoneWindow::focusWantsKeyboard() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && isAncestorOf(focus) && isTextInput(focus);
 }
 
 void PhoneWindow::focusChanged(QWidget*, QWidget* now) {
-    setKeyboardUp(now != nullptr && isAncestorOf(now) && isTextInput(now));
+    const bool up = now != nullptr && isAncestorOf(now) && isTextInput(now);
+    if (!up && m_keyboardUp && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        // A press on a button took the focus: dropping the band now would move the button from
+        // under the pointer before the release, and the click would be lost.
+        m_keyboardDownPending = true;
+        return;
+    }
+    m_keyboardDownPending = false;
+    setKeyboardUp(up);
+}
+
+bool PhoneWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            // A text input takes Ctrl+Left and Ctrl+Right as word moves before the window's
+            // shortcuts can see them; in this window they turn the handset.
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
+                key->modifiers() == Qt::ControlModifier && widget != nullptr &&
+                widget->window() == this && isTextInput(widget)) {
+                key->key() == Qt::Key_Left ? rotateLeft() : rotateRight();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (m_keyboardDownPending) {
+                // After the release has reached its button, which then has its click.
+                QTimer::singleShot(0, this, [this]() {
+                    if (m_keyboardDownPending && QGuiApplication::mouseButtons() == Qt::NoButton) {
+                        m_keyboardDownPending = false;
+                        setKeyboardUp(focusWantsKeyboard());
+                    }
+                });
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PhoneWindow::setKeyboardUp(bool up) {
@@ -219,6 +287,6 @@ void PhoneWindow::setKeyboardUp(bool up) {
     }
     m_keyboardUp = up;
     m_keyboard->setVisible(up);
-    m_keyboard->raise();
+    raiseKeyboard();
     emit keyboardChanged(up);
 }

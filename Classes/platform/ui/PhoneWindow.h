@@ -64,16 +64,25 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Sees the rotation keys before a text input takes them, and the end of a press that took
+    // the focus from a text input.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutParts();
     void focusChanged(QWidget* old, QWidget* now);
     void setKeyboardUp(bool up);
+    // Whether the focus is on a text input of this window.
+    bool focusWantsKeyboard() const;
+    // The band over the screens, under every alert and action sheet.
+    void raiseKeyboard();
 
     int m_orientation = 1;
     bool m_statusBarHidden = false;
     bool m_keyboardUp = false;
     bool m_closed = false;
+    // The focus left a text input during a press: the band goes once the press has ended.
+    bool m_keyboardDownPending = false;
     StatusBar* m_statusBar = nullptr;
     QWidget* m_content = nullptr;
     KeyboardPanel* m_keyboard = nullptr;

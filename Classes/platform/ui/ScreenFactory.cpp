@@ -33,6 +33,14 @@ bool ScreenFactory::isRegistered(const QString& name) {
     return makers().contains(name);
 }
 
+ScreenFactory::Registry ScreenFactory::registry() {
+    return makers();
+}
+
+void ScreenFactory::restoreRegistry(const Registry& registry) {
+    makers() = registry;
+}
+
 const QStringList& ScreenFactory::knownNames() {
     static const QStringList names = {
         "UserConversationListContainer",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ public:
     static ViewController* create(const QString& name);
 
     static bool isRegistered(const QString& name);
+    // Every registration, to be put back whole later (tests replace screens for a while).
+    using Registry = QHash<QString, Maker>;
+    static Registry registry();
+    static void restoreRegistry(const Registry& registry);
     // The interface-file names that the program's screens open.
     static const QStringList& knownNames();
 };

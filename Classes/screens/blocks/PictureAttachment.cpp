@@ -47,6 +47,13 @@ PictureAttachment::PictureAttachment(PictureAttachmentHost* host, ComposerTextBo
     }
 }
 
+PictureAttachment::~PictureAttachment() {
+    // A thumbnail never shown belongs to nobody else.
+    if (m_pictureThumb != nullptr && m_pictureThumb->parent() == nullptr) {
+        delete m_pictureThumb.data();
+    }
+}
+
 bool PictureAttachment::keepsWidth() const {
     return m_textBox && !m_textBox->policy().widthFromScreen;
 }

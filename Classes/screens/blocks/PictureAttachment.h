@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/ActionSheetDelegate.h"
+#include "platform/ui/ImageView.h"
 #include "screens/blocks/PictureAttachmentHost.h"
 
 class ActionSheetHandle;
@@ -25,6 +26,7 @@ public:
 
     PictureAttachment(PictureAttachmentHost* host, ComposerTextBox* textBox,
                       QObject* parent = nullptr);
+    ~PictureAttachment() override;
 
     void showImagePicker();
     void takePicture();
@@ -56,7 +58,8 @@ private:
 
     PictureAttachmentHost* m_host;
     QPointer<ComposerTextBox> m_textBox;
-    ImageView* m_pictureThumb = nullptr;
+    // Without a parent until a picture is shown; the parent owns it from then on.
+    QPointer<ImageView> m_pictureThumb;
     QPointer<ActionSheetHandle> m_question;
     QPointer<ViewController> m_viewer;
     QPointer<ImagePicker> m_imagePicker;

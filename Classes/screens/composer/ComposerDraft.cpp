@@ -7,7 +7,12 @@
 
 MessagePtr ComposerDraft::draftMessage() {
     if (!DraftHolder::draftMessage()) {
-        DraftHolder::setDraftMessage(MessageManager::messageWithId(DefaultDraftId));
+        const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+        // The store keeps the picture as Base64 text; the composer shows and sends the image.
+        if (stored) {
+            stored->decodePicture();
+        }
+        DraftHolder::setDraftMessage(stored);
     }
     return DraftHolder::draftMessage();
 }

@@ -7,8 +7,8 @@
 // an earlier run left one.
 class ComposerDraft {
 public:
-    // The held draft; when none is held, the stored row DefaultDraftId, which is then held.
-    // Null when there is neither.
+    // The held draft; when none is held, the stored row DefaultDraftId (with its picture),
+    // which is then held. Null when there is neither.
     static MessagePtr draftMessage();
     static void setDraftMessage(const MessagePtr& message);
     // Empties the held draft and deletes the stored row.

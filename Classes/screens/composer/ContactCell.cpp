@@ -71,6 +71,10 @@ ContactCell::ContactCell(const QString& reuseIdentifier, QWidget* parent)
 ContactCell::~ContactCell() {
     // The list lives on the composer's view; the row owns it.
     delete m_csl;
+    // A picker never pushed is the row's own; once pushed, its stack has it.
+    if (m_ccm != nullptr && !m_ccmPushed) {
+        delete m_ccm.data();
+    }
 }
 
 void ContactCell::resetHiddenText() {
@@ -307,6 +311,7 @@ void ContactCell::showContacts() {
         picker->updateMessage(m_msg);
     }
     if (m_ccm && screen && screen->navigationController()) {
+        m_ccmPushed = true;
         screen->navigationController()->pushViewController(m_ccm, true);
     }
 }

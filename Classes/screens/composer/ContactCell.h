@@ -117,6 +117,7 @@ private:
     QPointer<QObject> m_parentTableGuard;
     DelegateRef<ComposerTableOwner> m_parentController;
     QPointer<ViewController> m_ccm;
+    bool m_ccmPushed = false;
     QPointer<ContactSearchList> m_csl;
     bool m_focused = true;
     int m_specialNumberStatus = 0;

@@ -167,6 +167,7 @@ public:
 
     TextView* textView() const { return m_msgTv; }
     QPushButton* pictureButton() const { return m_pictureBtn; }
+    PictureAttachment* pictureAttachment() const { return m_pictureAttachment; }
     QPushButton* sendButton() const { return m_sendBtn; }
     MessageComposerTable* table() const { return m_table; }
     // The report of the last batch of several, while it exists.
@@ -201,6 +202,7 @@ private:
     void layoutView();
     void resetMessage();
     void queueNotice(const QString& title, const QString& text, int type);
+    void storeBatchDraft();
 
     MessagePtr m_msg;
     bool m_autosend = false;
@@ -216,6 +218,9 @@ private:
     QPointer<ComposerRequestRelay> m_relay;
     int m_requestToken = 0;
     MessagePtr m_outgoing;
+    // The stored default draft while a batch runs: the message with the recipients not sent
+    // yet, written at every step so that a kill loses neither the text nor who is left.
+    MessagePtr m_batchDraft;
     // The service the batch goes out with, as written for it (200 and 201 included).
     int m_batchServiceId = 0;
     QString m_batchServiceName;

@@ -72,7 +72,16 @@ void MessageComposer::startSending() {
     if (navigationController()) {
         m_batchNavigation = navigationController();
     }
+    storeBatchDraft();
     m_batch->start(m_msg->receivers());
+}
+
+void MessageComposer::storeBatchDraft() {
+    m_batchDraft = m_msg->copy();
+    m_batchDraft->setMsgId(DefaultDraftId);
+    m_batchDraft->setBase64Picture(m_msg->base64Picture());
+    ComposerDraft::setDraftMessage(m_batchDraft);
+    MessageManager::saveDraft();
 }
 
 void MessageComposer::cancelSending() {
@@ -184,7 +193,17 @@ QString MessageComposer::sendingText() const {
 }
 
 void MessageComposer::recipientSent(const ContactPtr& recipient) {
-    deleteDraftMessage();
+    // The stored draft keeps whoever is still to be sent to; with nobody left it goes.
+    QList<ContactPtr> left = m_batchDraft ? m_batchDraft->receivers() : QList<ContactPtr>();
+    left.removeAll(recipient);
+    if (left.isEmpty()) {
+        m_batchDraft.reset();
+        deleteDraftMessage();
+    } else {
+        m_batchDraft->setReceivers(left);
+        ComposerDraft::setDraftMessage(m_batchDraft);
+        MessageManager::saveDraft();
+    }
     if (!m_outgoing) {
         return;
     }
@@ -269,7 +288,8 @@ void MessageComposer::lastSucceeded(const ContactPtr& recipient, const Response&
                                 : nullptr) {
         main->refreshMirvoIn();
     }
-    MessageManager::deleteDefaultDraft();
+    // The stored draft is not deleted here: it follows the batch, and went with the last
+    // recipient sent; a recipient that failed before is still in it.
 }
 
 void MessageComposer::multipleEnded(bool anyFailed) {
@@ -304,6 +324,7 @@ void MessageComposer::showReport(const QList<ReportRow>& rows, bool retriable) {
 }
 
 void MessageComposer::messageKept() {
+    m_batchDraft.reset();
     if (m_msg) {
         ComposerDraft::setDraftMessage(m_msg);
     }

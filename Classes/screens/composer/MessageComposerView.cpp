@@ -78,6 +78,10 @@ void MessageComposer::buildView() {
     m_pictureBtn->setObjectName("pictureBtn");
     m_pictureBtn->setStyleSheet("font-size: 18px; font-weight: bold;");
     connect(m_pictureBtn, &QPushButton::clicked, this, [this] { showImagePicker(); });
+    // The bar's buttons leave the keyboard with the text, as the handset's do: a press that
+    // took the focus would drop the band and move the bar from under the pointer.
+    m_sendBtn->setFocusPolicy(Qt::NoFocus);
+    m_pictureBtn->setFocusPolicy(Qt::NoFocus);
     m_pictureAttachment = new PictureAttachment(this, m_textBox, this);
     connect(m_textBox, &ComposerTextBox::contentGaveWay, this, [this](int grow) {
         QWidget* table = m_table->tableView();

@@ -79,7 +79,7 @@ void UserConversationListContainer::viewDidLoad() {
          [this]() { showSettingsPanel(); }});
     // The tab bar reaches every pane and the list; the bottom bar is kept for layouts without it.
     m_bottomBar->hide();
-    navigationItem()->setRightBarButtonItem(m_composeBtn);
+    setTitleBarButtons();
     showTitleView();
 
     m_alertQuestionCode = MainScreenStartWork::askStartQuestion(this, this);
@@ -155,6 +155,13 @@ void UserConversationListContainer::showTitleView() {
     navigationItem()->setTitleView(image);
 }
 
+void UserConversationListContainer::setTitleBarButtons() {
+    navigationItem()->setLeftBarButtonItem(m_editBtn);
+    // The download beside the compose item: without push announcements it is the user's way
+    // to fetch new messages by hand.
+    navigationItem()->setRightBarButtonItems(m_composeBtn, m_downloadBtn);
+}
+
 void UserConversationListContainer::clearTitleBar() {
     navigationItem()->setTitleView(nullptr);
     navigationItem()->setLeftBarButtonItem(nullptr);
@@ -168,7 +175,7 @@ void UserConversationListContainer::showConversationList() {
     m_list->view()->show();
     navigationItem()->setTitle(QString());
     navigationItem()->setLeftBarButtonItem(m_editBtn);
-    navigationItem()->setRightBarButtonItem(m_composeBtn);
+    setTitleBarButtons();
     // A pane may have taken the spinner away while the download ran.
     showTitleView();
     m_tabBar->setSelectedTag(TabMessages);

@@ -99,6 +99,8 @@ private:
     void makeBanner();
     void layoutContent();
     void showTitleView();
+    // The edit item at the left, compose and download at the right.
+    void setTitleBarButtons();
     void clearTitleBar();
     void finishDownload();
     void pushFromFactory(const QString& name);

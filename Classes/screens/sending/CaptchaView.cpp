@@ -11,6 +11,7 @@
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/RotatingScrollView.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollViewManager.h"
 #include "platform/ui/TextField.h"
@@ -124,6 +125,10 @@ void CaptchaView::showForOpener(MessageSendingDelegate* opener, NavigationContro
     if (!m_wrapped) {
         m_wrapped = true;
         ScrollViewManager::loadScrollView(this, navigation);
+        // Typing the answer in landscape, the buttons stay in sight above the keyboard.
+        if (auto* scroll = qobject_cast<RotatingScrollView*>(view())) {
+            scroll->keepVisibleWhileTyping(m_captchaField, {m_sendBtn, m_refreshBtn});
+        }
     } else {
         navigation->pushViewController(this, true);
     }

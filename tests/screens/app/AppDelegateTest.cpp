@@ -90,6 +90,7 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_journal.clear();
+        FakeComposer::last = nullptr;
         TestSupport::noDatabase();
         Animator::setInstant(true);
         UserDefaults::setValue("AppleLanguages", QStringList({"it", "en"}));

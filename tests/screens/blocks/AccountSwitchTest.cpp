@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "managers/AccountManager.h"
 #include "model/MessageType.h"
 #include "model/ServiceId.h"
@@ -153,8 +155,8 @@ TEST_F(AccountSwitchTest, PickerPreselectsTheMessagesAccountAndReadsTheListOnce)
     other.setMsg(Message::create());
     other.view();
     EXPECT_EQ(other.selectedIndex(), 0);
-    EXPECT_EQ(ScreenFactory::create("AccountManager")->metaObject()->className(),
-              QString("AccountPicker"));
+    const std::unique_ptr<ViewController> made(ScreenFactory::create("AccountManager"));
+    EXPECT_EQ(made->metaObject()->className(), QString("AccountPicker"));
 }
 
 TEST_F(AccountSwitchTest, NoAccountWarnsAndLeavesThePickerOff) {

@@ -93,6 +93,10 @@ protected:
         settle();
     }
     void TearDown() override {
+        // The window does not own its root: the stack and its screens go here.
+        window.setRootViewController(nullptr);
+        delete navigation;
+        navigation = nullptr;
         AlertPresenter::setCurrent(nullptr);
         FakeTransport::uninstall();
         User::resetInstance();

@@ -1,6 +1,7 @@
 // The composer through its widgets: recipients typed into the "To:" row, the text typed into
 // the text box, the send button, with the message manager's requests on a fake transport.
 #include <QApplication>
+#include <QFileDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "platform/ui/QtAlertPresenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screens/blocks/PictureAttachment.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerDraft.h"
 #include "screens/composer/ContactCell.h"
@@ -34,6 +36,7 @@
 #include "service/RequestManager.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -74,6 +77,10 @@ protected:
         settle();
     }
     void TearDown() override {
+        // The window does not own its root: the stack and its screens go here.
+        window.setRootViewController(nullptr);
+        delete navigation;
+        navigation = nullptr;
         AlertPresenter::setCurrent(nullptr);
         FakeTransport::uninstall();
         User::resetInstance();
@@ -113,7 +120,7 @@ protected:
     std::shared_ptr<FakeTransport> transport;
     ViewController* root = nullptr;
     NavigationController* navigation = nullptr;
-    MessageComposer* composer = nullptr;
+    QPointer<MessageComposer> composer;
     ManualStepScheduler* scheduler = nullptr;
 };
 
@@ -214,3 +221,80 @@ TEST_F(MessageComposerScreenTest, PictureOnlyOnTheStandardServiceAndDeleteEmptie
     EXPECT_EQ(composer->msg()->receivers().size(), 1);
 }
 }  // namespace
+
+TEST_F(MessageComposerScreenTest, OneClickOnSendWithTheKeyboardUpSends) {
+    typeRecipient("3331000001");
+    typeText("See you");
+    ASSERT_TRUE(window.isKeyboardUp());
+    TestSupport::clickAsPointer(composer->sendButton());
+    scheduler->runAll();
+    settle();
+    EXPECT_EQ(transport->posts().size(), 1) << "the first click sends";
+    EXPECT_TRUE(window.isKeyboardUp()) << "the text keeps the keyboard, as on the handset";
+    reply("r=22");
+}
+
+TEST_F(MessageComposerScreenTest, OneClickOnSendWithoutRecipientsWarns) {
+    typeText("Nobody to send to");
+    ASSERT_TRUE(window.isKeyboardUp());
+    TestSupport::clickAsPointer(composer->sendButton());
+    ASSERT_TRUE(AlertQueue::standardAlertQueue()->currentDisplayedAlert().has_value());
+    EXPECT_TRUE(transport->posts().isEmpty());
+}
+
+TEST_F(MessageComposerScreenTest, OneClickOnThePictureButtonWithTheKeyboardUpOpensThePicker) {
+    typeRecipient("3331000001");
+    typeText("Look");
+    ASSERT_TRUE(window.isKeyboardUp());
+    TestSupport::clickAsPointer(composer->pictureButton());
+    QFileDialog* picker = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+            picker = dialog;
+        }
+    }
+    ASSERT_NE(picker, nullptr) << "the first click opens the pictures";
+    picker->reject();
+    settle();
+}
+
+TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
+    // An earlier run stored its draft at termination: text, a recipient, account, picture.
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+    const MessagePtr earlier = ComposerDraft::newDraft();
+    earlier->addContact(MirvoContact::create("+393331000001", "Ann"));
+    earlier->setContent("With a picture");
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    earlier->setPicture(picture);
+    DraftHolder::setDraftMessage(earlier);
+    MessageManager::saveDraft();
+    DraftHolder::setDraftMessage(nullptr);  // the new run holds nothing yet
+
+    auto* reopened = new MessageComposer;
+    auto steps = std::make_unique<ManualStepScheduler>();
+    ManualStepScheduler* reopenedSteps = steps.get();
+    reopened->batch()->setScheduler(std::move(steps));
+    navigation->pushViewController(reopened, false);
+    settle();
+    EXPECT_EQ(reopened->textView()->text(), "With a picture");
+    ASSERT_EQ(reopened->msg()->receivers().size(), 1);
+    EXPECT_EQ(reopened->msg()->receivers().first()->formattedPhoneNumber(), "393331000001");
+    ASSERT_NE(reopened->msg()->account(), nullptr);
+    EXPECT_EQ(reopened->msg()->account()->name(), "Mine");
+    ASSERT_NE(reopened->pictureAttachment(), nullptr);
+    EXPECT_TRUE(reopened->pictureAttachment()->hasThumbnail()) << "the picture is shown";
+    EXPECT_EQ(reopened->picture().size(), picture.size());
+
+    reopened->sendMessage();
+    reopenedSteps->runAll();
+    settle();
+    ASSERT_EQ(transport->posts().size(), 1);
+    const QByteArray body = transport->body().toUtf8();
+    const int field = body.indexOf("&I=");
+    ASSERT_GE(field, 0) << "the picture is sent";
+    EXPECT_GT(body.mid(field + 3).split('&').first().size(), 100);
+    transport->answer("r=22");
+    settle();
+}

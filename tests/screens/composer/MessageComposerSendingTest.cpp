@@ -292,3 +292,60 @@ TEST_F(MessageComposerSendingTest, TheLastReplysNoticesFollowTheOutcomeAndAPopup
     EXPECT_TRUE(m_transport->body().contains("393331000001"));
 }
 }  // namespace
+
+TEST_F(MessageComposerSendingTest, AKilledBatchLeavesTheTextAndTheRecipientsNotSentYet) {
+    messageTo({"Ann", "Bob", "Cy"}, std::string(200, 'x').c_str());
+    // What a start after a kill finds in the store, with nothing saved at termination.
+    auto afterKill = [] { return MessageManager::messageWithId(DefaultDraftId); };
+    auto numbers = [](const MessagePtr& message) {
+        QStringList list;
+        for (const ContactPtr& contact : message->receivers()) {
+            list.append(contact->formattedPhoneNumber());
+        }
+        return list;
+    };
+
+    send();
+    MessagePtr stored = afterKill();
+    ASSERT_NE(stored, nullptr) << "stored when the batch starts";
+    EXPECT_EQ(stored->content(), QString(200, 'x'));
+    EXPECT_EQ(numbers(stored), QStringList({"393331000001", "393331000002", "393331000003"}));
+
+    answer("r=22");
+    stored = afterKill();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(numbers(stored), QStringList({"393331000002", "393331000003"}))
+        << "a sent recipient leaves the draft";
+    EXPECT_EQ(stored->content(), QString(200, 'x'));
+
+    refuse(70);
+    stored = afterKill();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(numbers(stored), QStringList({"393331000002", "393331000003"}))
+        << "a failed recipient is still to be sent to";
+
+    answer("r=22");
+    stored = afterKill();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(numbers(stored), QStringList({"393331000002"}));
+    shownAnswering();
+
+    // The retry of the failed one empties the draft once it is sent.
+    composer->retrySend();
+    scheduler->runAll();
+    EXPECT_EQ(numbers(afterKill()), QStringList({"393331000002"}));
+    answer("r=22");
+    EXPECT_EQ(afterKill(), nullptr);
+    EXPECT_EQ(recipientsSent(), QStringList({"Ann", "Bob", "Cy", "Bob"}));
+}
+
+TEST_F(MessageComposerSendingTest, ACancelledBatchKeepsTheUnsentRecipientsStored) {
+    messageTo({"Ann", "Bob"}, std::string(200, 'x').c_str());
+    send();
+    answer("r=22");
+    composer->cancelSending();
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->receivers().size(), 1);
+    EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000002");
+}

@@ -1,3 +1,5 @@
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,6 +15,7 @@
 #include "platform/ui/AdBannerView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TabBar.h"
@@ -25,6 +28,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -355,4 +359,30 @@ TEST_F(MainScreenTest, ScreenshotsInBothOrientations) {
     EXPECT_EQ(main->tabBar()->width(), main->view()->width());
     EXPECT_FALSE(TestSupport::saveScreenshot(window, "main_screen_landscape").isEmpty());
     window->setOrientation(InterfaceOrientationPortrait);
+}
+
+TEST_F(MainScreenTest, TheDownloadButtonInTheTitleBarDownloadsByHand) {
+    show();
+    ASSERT_EQ(downloads(), 0) << "no download at start for this user";
+    NavigationBar* bar = navigation->navigationBar();
+    QPushButton* download = bar->secondRightButton();
+    ASSERT_TRUE(download->isVisible()) << "placed in the title bar";
+    EXPECT_FALSE(download->icon().isNull());
+    EXPECT_LT(download->geometry().right(), bar->rightButton()->geometry().left())
+        << "beside the compose item";
+    EXPECT_GT(download->geometry().left(), bar->titleLabel()->geometry().left());
+    TestSupport::saveScreenshot(window, "main-title-bar");
+
+    TestSupport::clickAsPointer(download);
+    EXPECT_EQ(downloads(), 1);
+    transport->answer(inboxReply({"393331000009"}));
+    settle();
+    EXPECT_EQ(sounds, QStringList({"sound"})) << "the message came";
+    EXPECT_FALSE(main->isLoading());
+
+    // A pane clears the title bar; the list puts the download back.
+    tapTab(UserConversationListContainer::TabAccount);
+    EXPECT_FALSE(download->isVisible());
+    tapTab(UserConversationListContainer::TabMessages);
+    EXPECT_TRUE(download->isVisible());
 }

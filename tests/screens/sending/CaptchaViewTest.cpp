@@ -12,11 +12,13 @@
 #include "model/NSDataAdditions.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "screens/sending/CaptchaView.h"
 #include "service/Response.h"
 #include "support/FakeTransport.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -280,4 +282,31 @@ TEST_F(CaptchaViewTest, RotationKeepsPictureAndText) {
     EXPECT_TRUE(captcha->showsPicture());
     EXPECT_EQ(field()->text(), "abc");
     window.setOrientation(InterfaceOrientationPortrait);
+}
+
+TEST_F(CaptchaViewTest, InLandscapeTheFieldAndItsButtonsStayAboveTheKeyboard) {
+    ASSERT_TRUE(window.setOrientation(InterfaceOrientationLandscapeRight));
+    settle();
+    field()->setFocus();
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(window.orientation());
+    const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
+                          navigation->navigationBar()->height();
+    for (QWidget* part : {static_cast<QWidget*>(field()), static_cast<QWidget*>(button("sendBtn")),
+                          static_cast<QWidget*>(button("refreshBtn"))}) {
+        const QRect shown(part->mapTo(&window, QPoint(0, 0)), part->size());
+        EXPECT_LE(shown.bottom(), bandTop) << part->objectName().toStdString();
+        EXPECT_GE(shown.top(), barBottom) << part->objectName().toStdString();
+    }
+    TestSupport::saveScreenshot(&window, "captcha-landscape-keyboard");
+
+    // The buttons take one click there, and the send goes out.
+    TestSupport::clickAsPointer(button("sendBtn"));
+    EXPECT_EQ(transport->posts().size(), 1);
+
+    // Back to portrait, the screen lays out as before.
+    window.setOrientation(InterfaceOrientationPortrait);
+    settle();
+    EXPECT_TRUE(captcha->showsPicture());
 }
