@@ -25,6 +25,7 @@
 #include "screens/sending/CaptchaView.h"
 #include "screens/sending/ReportTableController.h"
 #include "screens/sending/SendOutcomeText.h"
+#include "screens/settings/SocialServiceEditor.h"
 #include "service/Request.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
@@ -55,6 +56,10 @@ void MessageComposer::startSending() {
                 navigationItem()->setBackBarButtonItem(
                     new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
                 if (ViewController* editor = ScreenFactory::create("SocialServiceEditor")) {
+                    if (auto* login = qobject_cast<SocialServiceEditor*>(editor);
+                        login && twitter) {
+                        login->setService(twitter);
+                    }
                     navigation->pushViewController(editor, true);
                 }
             }
