@@ -61,6 +61,17 @@ const std::vector<std::string>& steps() {
         " code TEXT NOT NULL,"
         " sent INTEGER NOT NULL DEFAULT 1,"
         " tries INTEGER NOT NULL DEFAULT 0)",
+        // 5: social posts, one row per network that took one, and the failures a test has
+        // set for the next post (one per network, used once).
+        "CREATE TABLE social_posts ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " name TEXT NOT NULL,"
+        " network INTEGER NOT NULL,"
+        " text TEXT NOT NULL,"
+        " picture INTEGER NOT NULL DEFAULT 0);"
+        " CREATE TABLE social_failures ("
+        " network INTEGER PRIMARY KEY NOT NULL,"
+        " code INTEGER NOT NULL)",
     };
     return list;
 }
