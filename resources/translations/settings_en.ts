@@ -80,8 +80,8 @@
         <translation>Signature</translation>
     </message>
     <message id="DownloadMessagesSettings">
-        <source>Download at start-up</source>
-        <translation>Download at start-up</translation>
+        <source>Start-up download</source>
+        <translation>Start-up download</translation>
     </message>
     <message id="StartupDownloadYes">
         <source>Always</source>

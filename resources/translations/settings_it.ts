@@ -25,7 +25,7 @@
     </message>
     <message id="SelectService">
         <source>Select service</source>
-        <translation>Scegli il servizio</translation>
+        <translation>Servizio</translation>
     </message>
     <message id="NewServiceAccount">
         <source>New account</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="SocialServiceResults">
         <source>Post results</source>
-        <translation>Esito della pubblicazione</translation>
+        <translation>Esito</translation>
     </message>
     <message id="KO">
         <source>KO</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="DownloadMessagesSettings">
         <source>Download at start-up</source>
-        <translation>Scarica all'avvio</translation>
+        <translation>All'avvio</translation>
     </message>
     <message id="StartupDownloadYes">
         <source>Always</source>
@@ -97,7 +97,7 @@
     </message>
     <message id="CountryCode">
         <source>Country code</source>
-        <translation>Prefisso internazionale</translation>
+        <translation>Prefisso</translation>
     </message>
     <message id="InvalidCountryCode">
         <source>The country code must be 00 followed by the country's digits, for example 0039. The previous code is kept.</source>

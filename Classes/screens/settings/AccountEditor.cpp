@@ -112,8 +112,9 @@ void AccountEditor::viewWillAppear(bool) {
 }
 
 void AccountEditor::viewDidAppear(bool) {
-    if (m_account->service()->sId() < ServiceIdFirstEditable) {
-        // Nothing to edit an operator account with: the services are to be updated first.
+    if (m_account->aId() == 0 && m_account->service()->sId() < ServiceIdFirstEditable) {
+        // A new account without an operator service to give it: the services are to be
+        // updated first.
         AlertManager::showWarningAlertWithText(qtTrId("UpdateServicesFirst"), nullptr);
         QTimer::singleShot(0, this, &AccountEditor::backToReturnController);
         return;

@@ -48,11 +48,10 @@ void NotificationsSettings::showType() {
     if (m_rings == nullptr) {
         return;
     }
-    const int type =
-        m_statusArrived
-            ? m_type
-            : intValue(SettingsManager::readValueForKey(SettingsKeys::PushNotification));
-    if (m_statusArrived || type == NotificationTypeRing || type == NotificationTypePush) {
+    // Before the reply the switches show the stored choice, and nothing without one.
+    const QString stored = SettingsManager::readValueForKey(SettingsKeys::PushNotification);
+    const int type = m_statusArrived ? m_type : stored.isNull() ? -1 : intValue(stored);
+    if (type == NotificationTypeRing || type == NotificationTypePush) {
         m_rings->setOn(type == NotificationTypeRing, true);
         m_push->setOn(type == NotificationTypePush, true);
     }

@@ -1,11 +1,15 @@
 #include "screens/settings/SocialServiceCell.h"
 
+#include <algorithm>
+
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/ViewTag.h"
 
 namespace {
+constexpr int kPortraitWidth = 320;
+
 QFont boldFont(int size) {
     QFont font;
     font.setBold(true);
@@ -60,4 +64,18 @@ void SocialServiceCell::setService(const SocialService& service) {
 void SocialServiceCell::setResult(bool ok) {
     m_result->setText(qtTrId(ok ? "OK" : "KO"));
     m_result->setStyleSheet(ok ? "color: rgb(0, 150, 0);" : "color: rgb(200, 0, 0);");
+}
+
+void SocialServiceCell::layoutSubviews() {
+    TableViewCell::layoutSubviews();
+    // The switch and the result keep their distance from the right edge as the row widens.
+    const int width = contentView()->width();
+    if (m_switch != nullptr) {
+        m_switch->move(width - kPortraitWidth + 220, m_switch->y());
+        m_name->resize(std::max(0, m_switch->x() - 45), m_name->height());
+    }
+    if (m_result != nullptr) {
+        m_result->move(width - kPortraitWidth + 270, m_result->y());
+        m_name->resize(std::max(0, m_result->x() - 20), m_name->height());
+    }
 }

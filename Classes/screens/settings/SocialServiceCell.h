@@ -30,6 +30,8 @@ public:
 
     static QString iconName(int socialId);
 
+    void layoutSubviews() override;
+
 private:
     Kind m_kind;
     ImageView* m_icon = nullptr;

@@ -89,6 +89,11 @@ void SocialServiceEditor::saveService() {
     }
     const QString username = usernameField() ? usernameField()->text() : m_service->username();
     const QString password = passwordField() ? passwordField()->text() : m_service->password();
+    if (password.isEmpty() && m_service->passwordUnavailable()) {
+        // The stored password could not be read: an empty field is not the user clearing it,
+        // so the stored login stays as it is.
+        return;
+    }
     const bool filled = !username.isEmpty() && !password.isEmpty();
     if (filled || m_service->credentials() == 0) {
         // A network that needs no login keeps its switch whatever its fields hold.

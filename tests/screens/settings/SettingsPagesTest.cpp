@@ -350,6 +350,7 @@ TEST_F(SettingsPagesTest, TheNumberPickerChoosesAndItsOverlayAsksToHide) {
     ASSERT_EQ(picker->picker()->count(), 2);
     picker->picker()->setCurrentRow(1);
     EXPECT_EQ(picker->selectedNumber(), "+392");
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "number-picker").isEmpty());
 
     HidingParent parent;
     NumberPickerOverlay overlay;

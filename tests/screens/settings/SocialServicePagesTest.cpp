@@ -2,6 +2,10 @@
 
 #include "managers/AccountManager.h"
 #include "managers/AlertQueue.h"
+#include "managers/SpecialNumbersManager.h"
+#include "model/Message.h"
+#include "model/MessageType.h"
+#include "model/MirvoContact.h"
 #include "platform/CredentialStore.h"
 #include "platform/HeadlessAlertPresenter.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -15,6 +19,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "screens/blocks/MirvoEditorTable.h"
+#include "screens/composer/MessageComposer.h"
 #include "screens/settings/SocialServiceActivation.h"
 #include "screens/settings/SocialServiceCell.h"
 #include "screens/settings/SocialServiceEditor.h"
@@ -31,6 +36,7 @@ class SocialServicePagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::freshDatabase();
+        SpecialNumbersManager::reset();
         Animator::setInstant(true);
         store = std::make_shared<InMemoryCredentialStore>();
         CredentialStore::setShared(store);
@@ -56,6 +62,8 @@ protected:
         TestSupport::settle();
         AlertPresenter::setCurrent(nullptr);
         CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+        CredentialStore::setUnavailableNotifier({});
+        SpecialNumbersManager::reset();
         Animator::setInstant(false);
     }
     void settle() {
@@ -121,6 +129,23 @@ TEST_F(SocialServicePagesTest, TheEditorStoresALoginAndClearsAnIncompleteOne) {
     EXPECT_EQ(stored(kTwitter)->active(), 0);
     EXPECT_TRUE(store->get(CredentialStore::socialKey(kTwitter)).secret.isEmpty());
     EXPECT_TRUE(presenter.shown().isEmpty());
+}
+
+TEST_F(SocialServicePagesTest, ALoginWhosePasswordCannotBeReadIsLeftAlone) {
+    const SocialServicePtr twitter = stored(kTwitter);
+    twitter->setUsername("anna");
+    twitter->setPassword("tw-pw");
+    twitter->setActive(1);
+    ASSERT_GE(AccountManager::saveSocialService(twitter), 0);
+    CredentialStore::setUnavailableNotifier([] {});
+    store->setAvailable(false);
+    SocialServiceEditor* editor = openEditor(kTwitter, false);
+    EXPECT_TRUE(editor->passwordField()->text().isEmpty());
+    back();
+    store->setAvailable(true);
+    EXPECT_EQ(stored(kTwitter)->username(), "anna");
+    EXPECT_EQ(stored(kTwitter)->password(), "tw-pw");
+    EXPECT_EQ(stored(kTwitter)->active(), 1);
 }
 
 TEST_F(SocialServicePagesTest, ANetworkWithoutLoginIsNeverSwitchedOffByItsEditor) {
@@ -249,4 +274,28 @@ TEST_F(SocialServicePagesTest, TheResultsShowOkOnlyForCode20) {
                   ->text(),
               "Photos <i>");
     EXPECT_FALSE(TestSupport::saveScreenshot(&window, "social-service-results").isEmpty());
+}
+
+TEST_F(SocialServicePagesTest, TheComposerOpensTheTwitterLoginForTheTrackingNumber) {
+    SpecialNumbersManager::saveSpecialNumbers(
+        {{{"number", TwitterTrackingNumber}, {"label", "Tracking"}, {"service", "0"}}});
+    SpecialNumbersManager::updateSpecialNumberList();
+    auto* composer = new MessageComposer;
+    navigation->pushViewController(composer, false);
+    settle();
+    auto message = Message::create();
+    message->editAccount(AccountManager::defaultAccount(), LCRStatusFixed);
+    message->setReceivers({MirvoContact::create(TwitterTrackingNumber, QString())});
+    message->setContent("Where is my parcel?");
+    composer->setMsg(message);
+    composer->startSending();
+    settle();
+    SocialServiceEditor* editor = topEditor();
+    ASSERT_NE(editor, nullptr) << "the real editor, not a stand-in";
+    ASSERT_TRUE(editor->service());
+    EXPECT_EQ(editor->service()->sId(), kTwitter);
+    editor->usernameField()->setText("anna");
+    editor->passwordField()->setText("pw");
+    back();
+    EXPECT_TRUE(AccountManager::twitterSocialService()->isComplete());
 }
