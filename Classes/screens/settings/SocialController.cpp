@@ -12,6 +12,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/StyledView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/ComposerTextBox.h"
 #include "screens/blocks/ContactBalloon.h"
@@ -130,6 +131,8 @@ void SocialController::layoutView() {
     m_servicesBtn->setGeometry(width - 45, kServicesTop, 40, 30);
     m_servicesLblView->setGeometry(0, kServicesTop, width, qMax(0, m_tvView->y() - kServicesTop));
     m_msgTv->setGeometry(40, 1, width - 80, barHeight - 2);
+    // The box spans what the buttons leave, 240 in portrait and wider in landscape.
+    m_textBox->box()->resize(width - 80, m_textBox->box()->height());
     m_textBox->setScreenWidth(width);
     m_textBox->setMaxTVHeight(isLandscape() ? kLandscapeMaxTVHeight : kPortraitMaxTVHeight);
     m_textBox->textViewDidChange();

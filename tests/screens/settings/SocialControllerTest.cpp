@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/StyledView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/ComposerTextBox.h"
 #include "screens/blocks/ContactBalloon.h"
@@ -192,6 +195,18 @@ TEST_F(SocialControllerTest, TwoNetworksGiveTheSmallerLimitAndTheDraftIsKept) {
     type("bc");
     EXPECT_EQ(screen->msgTv()->text().size(), 140);
     EXPECT_TRUE(screen->textBox()->counterRed());
+    // A paste that would pass the limit is refused whole; the next accepted edit turns the
+    // counter white again.
+    screen->msgTv()->setText(QString(130, 'a'));
+    QGuiApplication::clipboard()->setText(QString(20, 'p'));
+    screen->msgTv()->moveCursor(QTextCursor::End);
+    screen->msgTv()->paste();
+    settle();
+    EXPECT_EQ(screen->msgTv()->text(), QString(130, 'a'));
+    EXPECT_TRUE(screen->textBox()->counterRed());
+    type("b");
+    EXPECT_FALSE(screen->textBox()->counterRed());
+    EXPECT_EQ(screen->counterLbl()->text(), "9");
     screen->msgTv()->setText("A status with a picture");
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(QColor(40, 120, 200));
@@ -200,6 +215,16 @@ TEST_F(SocialControllerTest, TwoNetworksGiveTheSmallerLimitAndTheDraftIsKept) {
     settle();
     EXPECT_TRUE(screen->pictureAttachment()->hasThumbnail());
     EXPECT_FALSE(TestSupport::saveScreenshot(&window, "social-posting-with-picture").isEmpty());
+    // Landscape lets the box grow to 70 only, and the bar keeps to the screen's width.
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    EXPECT_EQ(screen->textBox()->maxTVHeight(), SocialController::kLandscapeMaxTVHeight);
+    EXPECT_EQ(screen->sendBtn()->parentWidget()->width(), screen->view()->width());
+    EXPECT_EQ(screen->textBox()->box()->width(), screen->view()->width() - 80);
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "social-posting-landscape").isEmpty());
+    ASSERT_TRUE(window.setOrientation(1));
+    settle();
+    EXPECT_EQ(screen->textBox()->maxTVHeight(), SocialController::kPortraitMaxTVHeight);
     // Going back writes the draft.
     back();
     EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::SocialDraft),
