@@ -39,5 +39,9 @@
         <source>The picture could not be read. Choose another one.</source>
         <translation>The picture could not be read. Choose another one.</translation>
     </message>
+    <message id="ContactsNo">
+        <source>%1 recipients</source>
+        <translation>%1 recipients</translation>
+    </message>
 </context>
 </TS>

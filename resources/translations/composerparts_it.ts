@@ -39,5 +39,9 @@
         <source>The picture could not be read. Choose another one.</source>
         <translation>Non è stato possibile leggere l'immagine. Scegline un'altra.</translation>
     </message>
+    <message id="ContactsNo">
+        <source>%1 recipients</source>
+        <translation>%1 destinatari</translation>
+    </message>
 </context>
 </TS>

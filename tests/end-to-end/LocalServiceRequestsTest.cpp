@@ -221,6 +221,29 @@ TEST_F(LocalServiceRequestsTest, AnswersInvitationsAndSocialPostsPerEntry) {
     EXPECT_EQ(results[2].value("r"), "31");
 }
 
+TEST_F(LocalServiceRequestsTest, RecordsSocialPostsAndFailsAScriptedNetworkOnce) {
+    ASSERT_TRUE(m_service.failSocialNetwork(100, 48));
+    const QList<Value> both = {{"t", "status"},    {"f", "iVBORw0KGgo="}, {"T", "2"},
+                               {"s[0][i]", "100"}, {"s[0][u]", "anna"},   {"s[0][p]", "tw", true},
+                               {"s[1][i]", "101"}, {"s[1][u]", "anna"},   {"s[1][p]", "fb", true}};
+    const Response partly = askAs("anna", "s", both);
+    EXPECT_EQ(partly.intCode(), 70);
+    const auto results = partly.structureListForKey("s_");
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0].value("r"), "48");
+    EXPECT_EQ(results[1].value("r"), "20");
+    EXPECT_EQ(m_service.socialPosts(), QStringList{"anna\t101\t1\tstatus"});
+    // The failure is used once: the retry goes through.
+    EXPECT_EQ(askAs("anna", "s", both.mid(0, 6)).intCode(), 20);
+    EXPECT_EQ(m_service.socialPosts().size(), 2);
+    // A scripted 70 without entries, as the client must also understand.
+    ASSERT_TRUE(m_service.scriptReply("s", 70));
+    const Response bare = askAs("anna", "s", both);
+    EXPECT_EQ(bare.intCode(), 70);
+    EXPECT_TRUE(bare.structureListForKey("s_").isEmpty());
+    EXPECT_FALSE(m_service.failSocialNetwork(-1, 48));
+}
+
 TEST_F(LocalServiceRequestsTest, KeepsFilterAnnouncementsAndToken) {
     EXPECT_EQ(
         askAs("anna", "m", {{"n", "1"}, {"s[0][p]", "393332222222"}, {"s[0][r]", "0"}}).intCode(),

@@ -160,6 +160,20 @@ bool LocalService::deliver(const QString& from, const QString& to, const QString
     return control({{"op", "deliver"}, {"from", from}, {"to", to}, {"text", text}});
 }
 
+bool LocalService::failSocialNetwork(int network, int code) {
+    return control({{"op", "social-fail"},
+                    {"network", QString::number(network)},
+                    {"code", QString::number(code)}});
+}
+
+QStringList LocalService::socialPosts() {
+    QByteArray answer;
+    if (!control({{"op", "social-posts"}}, &answer)) {
+        return {};
+    }
+    return QString::fromUtf8(answer).split('\n', Qt::SkipEmptyParts);
+}
+
 bool LocalService::control(const QList<std::pair<QString, QString>>& fields, QByteArray* answer) {
     const Reply reply = post("/control", formEncoded(fields));
     if (reply.status != 200) {

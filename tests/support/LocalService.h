@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -65,6 +66,11 @@ public:
     // A message from the user named from to the user whose number is to, waiting in that
     // user's inbox as if it had been sent.
     bool deliver(const QString& from, const QString& to, const QString& text);
+    // The next social post gets the code for the network.
+    bool failSocialNetwork(int network, int code);
+    // The social posts recorded so far, one per network that took one: user, network,
+    // picture ("0" or "1") and text, tab-separated.
+    QStringList socialPosts();
     // Posts a body as it stands to a path of the service and waits for the whole answer.
     Reply post(const QString& path, const QByteArray& body);
 

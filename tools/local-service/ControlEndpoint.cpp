@@ -88,6 +88,29 @@ ControlEndpoint::Outcome script(const std::vector<FormField>& fields, ReplyScrip
                       (reply.delayMs ? ", delay " + std::to_string(reply.delayMs) + " ms" : "") +
                       (reply.cut ? ", cut" : "")};
 }
+ControlEndpoint::Outcome socialFail(const std::vector<FormField>& fields,
+                                    ServiceDatabase& database) {
+    const auto network = number(valueOr(fields, "network"), 999'999);
+    const auto code = number(valueOr(fields, "code"), 999);
+    if (!network || !code) {
+        return {false, "social-fail needs a network id and a code up to 999"};
+    }
+    if (!database.execute("INSERT OR REPLACE INTO social_failures (network, code) VALUES (?1, ?2)",
+                          {std::to_string(*network), std::to_string(*code)})) {
+        return {false, "social-fail: " + database.lastError()};
+    }
+    return {true, "the next social post fails for network " + std::to_string(*network)};
+}
+
+ControlEndpoint::Outcome socialPosts(ServiceDatabase& database) {
+    std::string lines;
+    for (const auto& row :
+         database.query("SELECT name, network, picture, text FROM social_posts ORDER BY id")) {
+        lines += row.at("name") + "\t" + row.at("network") + "\t" + row.at("picture") + "\t" +
+                 row.at("text") + "\n";
+    }
+    return {true, lines};
+}
 }  // namespace
 
 namespace ControlEndpoint {
@@ -123,6 +146,12 @@ Outcome handle(const std::vector<FormField>& fields, ServiceDatabase& database,
             return {false, "invite-limit failed: " + database.lastError()};
         }
         return {true, "invite limit of " + name + " is " + std::to_string(*max)};
+    }
+    if (op == "social-fail") {
+        return socialFail(fields, database);
+    }
+    if (op == "social-posts") {
+        return socialPosts(database);
     }
     if (op == "deliver") {
         return ControlDelivery::deliver(fields, database);

@@ -21,6 +21,9 @@ class ServiceDatabase;
 //                 would get)
 //   op=deliver    from (a user name), to (another user's number), text, optional picture:
 //                 the message waits in the receiver's inbox as if it had been sent
+//   op=social-fail  network (an id), code: the next social post gets that code for it
+//   op=social-posts  answers one line per recorded post: user, network, picture (0 or 1),
+//                 then the text, separated by tabs
 namespace ControlEndpoint {
 struct Outcome {
     bool ok = false;

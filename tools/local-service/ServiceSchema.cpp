@@ -64,6 +64,17 @@ const std::vector<std::string>& steps() {
         // 5: how many numbers each user may invite (the control endpoint sets it; without a
         // row a user may invite DefaultInviteLimit numbers).
         "CREATE TABLE invite_limits (name TEXT PRIMARY KEY NOT NULL, max INTEGER NOT NULL)",
+        // 6: social posts, one row per network that took one, and the failures a test has
+        // set for the next post (one per network, used once).
+        "CREATE TABLE social_posts ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " name TEXT NOT NULL,"
+        " network INTEGER NOT NULL,"
+        " text TEXT NOT NULL,"
+        " picture INTEGER NOT NULL DEFAULT 0);"
+        " CREATE TABLE social_failures ("
+        " network INTEGER PRIMARY KEY NOT NULL,"
+        " code INTEGER NOT NULL)",
     };
     return list;
 }

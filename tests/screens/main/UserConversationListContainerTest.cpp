@@ -323,10 +323,11 @@ TEST_F(MainScreenTest, TabsShowPanesAndTheSocialScreenOverTheList) {
     EXPECT_TRUE(main->panes().contacts()->view()->isVisible());
 
     tapTab(UserConversationListContainer::TabSocial);
-    ASSERT_EQ(navigation->viewControllers().size(), 2);
-    EXPECT_EQ(navigation->topViewController()->nibName(), "SocialController");
+    // With no network switched on, the posting screen opens its activation page over itself.
+    ASSERT_GE(navigation->viewControllers().size(), 2);
+    EXPECT_EQ(navigation->viewControllers().at(1)->nibName(), "SocialController");
     EXPECT_EQ(main->shownTab(), UserConversationListContainer::TabMessages);
-    navigation->popViewControllerAnimated(false);
+    navigation->popToRootViewControllerAnimated(false);
     settle();
     EXPECT_EQ(main->tabBar()->selectedTag(), UserConversationListContainer::TabMessages);
     EXPECT_TRUE(main->mList()->view()->isVisible());

@@ -1,6 +1,7 @@
 #include "Members.h"
 #include "ReplyCodes.h"
 #include "ServiceCatalogue.h"
+#include "ServiceDatabase.h"
 #include "handlers/Handlers.h"
 
 namespace {
@@ -11,9 +12,10 @@ constexpr int NetworkWrongLogin = 37;
 namespace Handlers {
 // Action s: e, d, t (the text), f (a Base64 picture) with T "2", then s[k][i], s[k][u] and
 // s[k][p] per network. Each network gets a result: 31 for a network the service does not
-// know, 37 for one that needs a login and got none, 150 for a text longer than it takes, 20
-// for a post. All 20 (or no network at all) answer 20; otherwise 70 with the structure list
-// s_i<k> (the network) and s_r<k> (its result).
+// know, 37 for one that needs a login and got none, 150 for a text longer than it takes, a
+// failure set through the control endpoint, else 20 for a post, which is recorded. All 20 (or
+// no network at all) answer 20; otherwise 70 with the structure list s_i<k> (the network) and
+// s_r<k> (its result).
 ServiceReply socialPost(const ServiceRequest& request, ServiceDatabase& database) {
     const auto user = Members::signedIn(request, database);
     if (!user) {
@@ -43,8 +45,21 @@ ServiceReply socialPost(const ServiceRequest& request, ServiceDatabase& database
             code = NetworkWrongLogin;
         } else if (Members::characters(*text) > static_cast<size_t>(network->maxLength)) {
             code = StatusTextTooLong;
+        } else if (const auto failure = database.queryOne(
+                       "SELECT code FROM social_failures WHERE network = ?1", {*id})) {
+            code = std::stoi(failure->at("code"));
+            database.execute("DELETE FROM social_failures WHERE network = ?1", {*id});
         }
         results.emplace_back(*id, code);
+    }
+    const std::string* picture = request.value("f");
+    const bool withPicture = picture && !picture->empty();
+    for (const auto& [id, code] : results) {
+        if (code == ReplyCodes::Ok) {
+            database.execute(
+                "INSERT INTO social_posts (name, network, text, picture) VALUES (?1, ?2, ?3, ?4)",
+                {user->name, id, *text, withPicture ? "1" : "0"});
+        }
     }
     bool allPosted = true;
     for (const auto& [id, code] : results) {
