@@ -148,8 +148,12 @@ TEST_F(SocialPostRoadTest, TwoNetworksOneScriptedFailureAndTheRetry) {
     navigation->popViewControllerAnimated(false);
     settle();
     ASSERT_EQ(screen->balloons().size(), 1);
-    EXPECT_EQ(screen->balloons().first()->text(), "Facebook");
-    EXPECT_EQ(screen->currentMaxLength(), 420);
+    // The second network as the service's list names it (the start's update may have brought
+    // the service's own list in place of the shipped one).
+    const SocialServicePtr second = AccountManager::socialServiceWithId(kFacebook);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(screen->balloons().first()->text(), second->name());
+    EXPECT_EQ(screen->currentMaxLength(), second->maxLength());
     // The retry reaches the network that refused the text, and only it.
     QTest::mouseClick(screen->sendBtn(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return service.socialPosts().size() == 2; }));
