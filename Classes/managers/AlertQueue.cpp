@@ -30,13 +30,6 @@ void AlertQueue::addAlertWithTitle(const QString& title, const QString& text, Al
     m_queue.append(alert);
 }
 
-void AlertQueue::clear() {
-    m_queue.clear();
-    m_currentDisplayedAlert.reset();
-    m_currentView = nullptr;
-    m_displaying = false;
-}
-
 void AlertQueue::startDisplay() {
     if (m_displaying) {
         return;

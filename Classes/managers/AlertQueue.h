@@ -36,10 +36,6 @@ public:
     // next alert is shown at once; for a fresh start of the shared queue (tests).
     void reset();
 
-    // Drops every waiting alert and forgets the one on screen, so that the next alert shows at
-    // once (tests start from an empty queue with it).
-    void clear();
-
     const QList<Alert>& queue() const { return m_queue; }
     const std::optional<Alert>& currentDisplayedAlert() const { return m_currentDisplayedAlert; }
     bool displaying() const { return m_displaying; }

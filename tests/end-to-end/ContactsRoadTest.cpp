@@ -71,7 +71,7 @@ class ContactsRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::freshDatabase();
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AddressBook::setFactory({});
         MirvoContact::resetClassState();
         QFile file(AddressBook::defaultPath());

@@ -92,7 +92,7 @@ protected:
         RequestManager::reset();
         User::resetInstance();
         Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         presenter.setAnswerAtOnce(0);
         SoundPlayer::setSink([](const QString&) {});
@@ -120,7 +120,7 @@ protected:
         PushService::setCurrent(nullptr);
         SoundPlayer::setSink({});
         presenter.setAnswerAtOnce(std::nullopt);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(nullptr);
         Animator::setInstant(false);
         RequestManager::reset();

@@ -36,7 +36,7 @@ protected:
         RequestManager::reset();
         User::resetInstance();
         Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         ASSERT_TRUE(service.start()) << service.errorString().toStdString();
         ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111"));

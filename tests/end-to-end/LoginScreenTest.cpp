@@ -42,7 +42,7 @@ protected:
         RequestManager::reset();
         User::resetInstance();
         Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         PushService::setCurrent(&push);
         ASSERT_TRUE(service.start()) << service.errorString().toStdString();

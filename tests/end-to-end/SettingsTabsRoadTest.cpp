@@ -55,7 +55,7 @@ protected:
         RequestManager::reset();
         User::resetInstance();
         Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         PushService::setCurrent(&pushService);
         ASSERT_TRUE(service.start()) << service.errorString().toStdString();

@@ -48,7 +48,7 @@ protected:
         DraftHolder::setDraftMessage(nullptr);
         Animator::setInstant(true);
         CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         ASSERT_TRUE(service.start()) << service.errorString().toStdString();
         ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
         SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
@@ -63,7 +63,7 @@ protected:
         while (presenter.answer(0)) {
         }
         AlertPresenter::setCurrent(nullptr);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         RequestManager::reset();
         User::resetInstance();
         CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());

@@ -55,7 +55,7 @@ class WizardRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         ASSERT_TRUE(service.start()) << service.errorString().toStdString();
         // The demo user scripts/run prints.

@@ -26,6 +26,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ScreenFactory.h"
+#include "screens/main/InboxDownloadGuard.h"
 #include "service/NetworkTransport.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
@@ -63,6 +64,7 @@ void CleanProcessState::reset() {
     Contact::resetClassState();
     ContactManager::clearContactCache();
     MirvoInManager::resetMirvoInAccount();
+    InboxDownloadGuard::end();
     AccountManager::setDateFormatter({});
     AddressBook::setFactory({});
 

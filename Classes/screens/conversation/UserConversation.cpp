@@ -29,6 +29,7 @@
 #include "screens/conversation/ConversationInboxRelay.h"
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
+#include "screens/main/InboxDownloadGuard.h"
 #include "screens/main/UserConversationList.h"
 #include "service/Request.h"
 
@@ -55,6 +56,9 @@ UserConversation::~UserConversation() {
     }
     if (m_inboxReq) {
         m_inboxReq->cancelRequest();
+    }
+    if (m_refreshing) {
+        InboxDownloadGuard::end();
     }
 }
 

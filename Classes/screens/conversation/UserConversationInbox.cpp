@@ -7,13 +7,24 @@
 #include "platform/ui/NavigationController.h"
 #include "screens/conversation/ConversationInboxRelay.h"
 #include "screens/conversation/UserConversation.h"
+#include "screens/main/InboxDownloadGuard.h"
 #include "screens/main/UserConversationList.h"
 #include "screens/main/UserConversationListContainer.h"
 #include "service/Request.h"
 #include "service/Response.h"
 
+namespace {
+constexpr int kDownloadRetryMs = 500;
+}  // namespace
+
 void UserConversation::refreshMessages() {
     if (m_refreshing) {
+        return;
+    }
+    // One download at a time in the process (two would carry the same marker and store the
+    // same messages twice): while another screen's runs, this one asks again shortly.
+    if (!InboxDownloadGuard::tryBegin()) {
+        m_scheduler->schedule(kDownloadRetryMs, [this]() { refreshMessages(); });
         return;
     }
     m_refreshing = true;
@@ -30,6 +41,7 @@ void UserConversation::inboxDownloaded(const Response& reply) {
         return;
     }
     m_refreshing = false;
+    InboxDownloadGuard::end();
     m_inboxReq.reset();
     endWork();
     updateLoading();
@@ -73,6 +85,7 @@ void UserConversation::inboxFailed(int code) {
         return;
     }
     m_refreshing = false;
+    InboxDownloadGuard::end();
     m_inboxReq.reset();
     endWork();
     updateLoading();

@@ -20,9 +20,16 @@ constexpr int kFilterSet = 20;
 AntiSpamController::AntiSpamController(const QString& nibName, QObject* parent)
     : SenderFormScreen(nibName, parent) {}
 
+AntiSpamController::~AntiSpamController() {
+    // A cell that let the switch go leaves it with nobody.
+    delete m_filterSwitch.data();
+}
+
 void AntiSpamController::viewDidLoad() {
     setTitle(qtTrId("AntiSpamFilter"));
-    m_filterSwitch = new Switch;
+    // Kept by the screen's view until a row shows it.
+    m_filterSwitch = new Switch(view());
+    m_filterSwitch->hide();
     m_filterSwitch->setObjectName("filterSwitch");
     m_actionBtn = addButton("actionBtn");
     m_actionBtn->setText(qtTrId("AntiSpamButton"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
 #include "managers/AntiSpamDelegate.h"
+#include "platform/ui/Switch.h"
 #include "screens/settings/SenderFormScreen.h"
 
 class QPushButton;
@@ -14,6 +17,7 @@ class AntiSpamController : public SenderFormScreen, public AntiSpamDelegate {
 public:
     explicit AntiSpamController(const QString& nibName = QStringLiteral("AntiSpamController"),
                                 QObject* parent = nullptr);
+    ~AntiSpamController() override;
 
     Switch* filterSwitch() const { return m_filterSwitch; }
     QPushButton* actionBtn() const { return m_actionBtn; }
@@ -28,7 +32,8 @@ protected:
 private:
     void buildEditorTable();
 
-    Switch* m_filterSwitch = nullptr;
+    // The screen's own: a cell only borrows it while its row shows.
+    QPointer<Switch> m_filterSwitch;
     QPushButton* m_actionBtn = nullptr;
     bool m_waiting = false;
 };

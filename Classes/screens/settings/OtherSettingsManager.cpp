@@ -31,6 +31,11 @@ MIRVO_REGISTER_SCREEN("OtherSettings", OtherSettingsManager)
 OtherSettingsManager::OtherSettingsManager(const QString& nibName, QObject* parent)
     : ViewController(nibName, parent), m_editorTable(new MirvoEditorTable(this)) {}
 
+OtherSettingsManager::~OtherSettingsManager() {
+    // A cell that let the switch go leaves it with nobody.
+    delete m_downloadSwitch.data();
+}
+
 void OtherSettingsManager::loadView() {
     auto* root = new QWidget;
     root->setObjectName("otherSettings");

@@ -6,6 +6,7 @@
 
 #include "managers/CreditDelegate.h"
 #include "managers/NotificationStatusDelegate.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "screens/blocks/EditorSelectionDelegate.h"
@@ -37,6 +38,7 @@ public:
 
     explicit OtherSettingsManager(const QString& nibName = QStringLiteral("OtherSettings"),
                                   QObject* parent = nullptr);
+    ~OtherSettingsManager() override;
 
     MirvoEditorTable* editorTable() const { return m_editorTable; }
     Switch* downloadSwitch() const { return m_downloadSwitch; }
@@ -83,7 +85,8 @@ private:
     bool pushChosen() const;
 
     MirvoEditorTable* m_editorTable = nullptr;
-    Switch* m_downloadSwitch = nullptr;
+    // The screen's own: a cell only borrows it while its row shows.
+    QPointer<Switch> m_downloadSwitch;
     QPointer<ActivityIndicator> m_loading;
     AddressBookAnalysisRun* m_analysis = nullptr;
     QString m_creditValue;

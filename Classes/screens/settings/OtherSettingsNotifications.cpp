@@ -8,6 +8,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "screens/blocks/MirvoEditorTable.h"
+#include "screens/settings/CountryCodeRule.h"
 #include "screens/settings/OtherSettingsManager.h"
 #include "screens/settings/OtherSettingsRules.h"
 #include "service/Response.h"
@@ -96,7 +97,7 @@ void OtherSettingsManager::textFieldDidEndEditing(TextField* field) {
     if (code == m_prevCCCode) {
         return;
     }
-    if (OtherSettingsRules::verifyCountryCode(code)) {
+    if (CountryCodeRule::isValid(code)) {
         SettingsManager::writeValue(code, SettingsKeys::DefaultCountryCode);
     } else {
         AlertManager::showWarningAlertWithText(qtTrId("InvalidCountryCode"), nullptr);

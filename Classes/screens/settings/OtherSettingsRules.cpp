@@ -14,13 +14,6 @@ constexpr char kBuildNumber[] = "2421";
 constexpr char kClientId[] = "16";
 }  // namespace
 
-bool OtherSettingsRules::verifyCountryCode(const QString& code) {
-    if (code.size() < 4 || code.size() > 7 || !code.startsWith(QStringLiteral("00"))) {
-        return false;
-    }
-    return std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 OtherSettingsRules::Numbers OtherSettingsRules::numbersFromStatus(const Response& reply) {
     Numbers kept;
     const QStringList numbers = reply.arrayForKey("p_n");

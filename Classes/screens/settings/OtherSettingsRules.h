@@ -20,10 +20,6 @@ public:
         QStringList retries;
     };
 
-    // 3 to 7 ASCII digits, the first two "0"; and a code the contact model can use (more than
-    // three characters), as on the country-code page.
-    static bool verifyCountryCode(const QString& code);
-
     // A number is kept when "p_s" is absent, too short, or its entry is above 0; a missing
     // retry value is the empty text.
     static Numbers numbersFromStatus(const Response& reply);

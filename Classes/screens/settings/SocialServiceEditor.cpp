@@ -17,6 +17,11 @@ MIRVO_REGISTER_SCREEN("SocialServiceEditor", SocialServiceEditor)
 SocialServiceEditor::SocialServiceEditor(const QString& nibName, QObject* parent)
     : ViewController(nibName, parent) {}
 
+SocialServiceEditor::~SocialServiceEditor() {
+    // A cell that let the view go leaves it with nobody.
+    delete m_networkView.data();
+}
+
 void SocialServiceEditor::loadView() {
     auto* root = new QWidget;
     root->setObjectName("socialServiceEditor");

@@ -27,6 +27,7 @@ public:
 
     explicit SocialServiceEditor(const QString& nibName = QStringLiteral("SocialServiceEditor"),
                                  QObject* parent = nullptr);
+    ~SocialServiceEditor() override;
 
     SocialServicePtr service() const { return m_service; }
     void setService(const SocialServicePtr& service) { m_service = service; }

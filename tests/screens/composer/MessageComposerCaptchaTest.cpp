@@ -52,7 +52,7 @@ class MessageComposerCaptchaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // An alert left on screen by an earlier test would hold this test's alerts back.
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         TestSupport::freshDatabase();
         SettingsManager::writeValue("333", "prefix_list");
         MirvoContact::initPrefixList();

@@ -45,7 +45,7 @@ class MessageComposerScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // An alert left on screen by an earlier test would hold this test's alerts back.
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         TestSupport::freshDatabase();
         SettingsManager::writeValue("333,347", "prefix_list");
         MirvoContact::initPrefixList();

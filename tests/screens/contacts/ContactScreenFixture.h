@@ -32,7 +32,7 @@ class ContactScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::freshDatabase();
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         SettingsManager::writeValue("333,347,320", "prefix_list");
         book = std::make_shared<InMemoryAddressBook>();
         ContactState::reset(book);

@@ -43,7 +43,7 @@ void ConversationFixture::SetUp() {
     User::getInstance()->setUsername("anna");
     User::getInstance()->setPassword("pw");
     MirvoInManager::resetMirvoInAccount();
-    AlertQueue::standardAlertQueue()->clear();
+    AlertQueue::standardAlertQueue()->reset();
     // The screens this one pushes, as the application has them (a test may have put in fakes).
     ScreenFactory::registerScreen("MessageComposer",
                                   [](const QString& nib) { return new MessageComposer(nib); });
@@ -61,7 +61,7 @@ void ConversationFixture::SetUp() {
 void ConversationFixture::TearDown() {
     drainAlerts(0);
     presenter.setAnswerAtOnce(std::nullopt);
-    AlertQueue::standardAlertQueue()->clear();
+    AlertQueue::standardAlertQueue()->reset();
     AlertPresenter::setCurrent(nullptr);
     Animator::finishAll();
     Animator::setInstant(false);

@@ -20,6 +20,7 @@
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
+#include "screens/main/InboxDownloadGuard.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
@@ -244,6 +245,25 @@ TEST_F(ConversationSendingTest, AReplyThatCannotBeReadStoresNothing) {
     // Later refreshes work.
     conversation->refreshMessages();
     EXPECT_EQ(downloads, 2);
+}
+}  // namespace
+
+namespace {
+// Two downloads in flight would carry the same marker and store the same messages twice: the
+// conversation waits for another screen's download and then asks once.
+TEST_F(ConversationSendingTest, ADownloadWaitsForTheOneAlreadyRunning) {
+    open();
+    ASSERT_TRUE(InboxDownloadGuard::tryBegin());
+    conversation->refreshMessages();
+    EXPECT_EQ(downloads, 0);
+    EXPECT_FALSE(conversation->refreshing());
+    EXPECT_EQ(scheduler->pending(), 1u);  // asked again once the other may be over
+    InboxDownloadGuard::end();
+    scheduler->runAll();
+    EXPECT_EQ(downloads, 1);
+    EXPECT_TRUE(InboxDownloadGuard::isRunning());
+    inboxReply("r=20");
+    EXPECT_FALSE(InboxDownloadGuard::isRunning());
 }
 }  // namespace
 

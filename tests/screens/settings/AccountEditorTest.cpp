@@ -36,7 +36,7 @@ protected:
         Animator::setInstant(true);
         store = std::make_shared<InMemoryCredentialStore>();
         CredentialStore::setShared(store);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         root = new ViewController;
         navigation = new NavigationController(root);

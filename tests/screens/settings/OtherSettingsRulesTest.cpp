@@ -5,6 +5,7 @@
 #include "MirvoBuildConfig.h"
 #include "model/Service.h"
 #include "platform/Log.h"
+#include "screens/settings/CountryCodeRule.h"
 #include "screens/settings/OtherSettingsRules.h"
 #include "service/Request.h"
 #include "service/Response.h"
@@ -33,11 +34,11 @@ protected:
 
 TEST_F(OtherSettingsRulesTest, CountryCodesAreThreeToSevenDigitsAfterTwoZerosThatTheModelCanUse) {
     for (const char* good : {"0039", "0012345", "00441"}) {
-        EXPECT_TRUE(OtherSettingsRules::verifyCountryCode(good)) << good;
+        EXPECT_TRUE(CountryCodeRule::isValid(good)) << good;
     }
     // "001" passes the digit rule but the contact model needs more than three characters.
     for (const char* bad : {"001", "39", "0139", "00", "00123456", "00a1", " 0039", "", "٠٠٣٩"}) {
-        EXPECT_FALSE(OtherSettingsRules::verifyCountryCode(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(CountryCodeRule::isValid(QString::fromUtf8(bad))) << bad;
     }
 }
 

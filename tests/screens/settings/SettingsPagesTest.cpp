@@ -65,7 +65,7 @@ protected:
         User::getInstance()->setPassword("pw");
         transport = FakeTransport::install();
         PushService::setCurrent(&push);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         root = new ViewController;
         navigation = new NavigationController(root);
@@ -220,7 +220,7 @@ TEST_F(SettingsPagesTest, AFailedOrEmptyStatusSendsNothingOnLeave) {
         back();
         EXPECT_EQ(int(transport->posts().size()), before) << (c.reply ? c.reply : "failed");
         EXPECT_EQ(setting(SettingsKeys::PushNotification), "1");
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         presenter.clear();
     }
 }
@@ -279,7 +279,7 @@ TEST_F(SettingsPagesTest, TheCountryCodeIsStoredOnlyWhenTheContactModelCanUseIt)
         EXPECT_EQ(alerts(), c.refused ? QStringList{qtTrId("InvalidCountryCode")} : QStringList())
             << c.typed;
         EXPECT_EQ(MirvoContact::defaultCountryCode(), QString(c.stored).mid(2)) << c.typed;
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         presenter.clear();
     }
     open<CountryCodeSettings>("SettingsCountryCode");

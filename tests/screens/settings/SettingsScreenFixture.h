@@ -35,7 +35,7 @@ protected:
         User::getInstance()->setPassword("pw");
         User::saveUser();
         transport = FakeTransport::install();
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         presenter.setAnswerAtOnce(0);
         root = new ViewController;
@@ -48,7 +48,7 @@ protected:
         presenter.setAnswerAtOnce(0);
         delete navigation;
         TestSupport::settle();
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(nullptr);
         FakeTransport::uninstall();
         MirvoContact::resetClassState();

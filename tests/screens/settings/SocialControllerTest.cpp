@@ -82,7 +82,7 @@ protected:
         TestSupport::freshDatabase();
         Animator::setInstant(true);
         CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         presenter.setAnswerAtOnce(0);
         RequestManager::reset();
@@ -101,7 +101,7 @@ protected:
         FakeTransport::uninstall();
         User::resetInstance();
         AlertPresenter::setCurrent(nullptr);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
         Animator::setInstant(false);
     }

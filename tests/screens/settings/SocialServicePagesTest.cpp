@@ -40,7 +40,7 @@ protected:
         Animator::setInstant(true);
         store = std::make_shared<InMemoryCredentialStore>();
         CredentialStore::setShared(store);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         // The blog needs no login.
         const SocialServicePtr blog = AccountManager::socialServiceWithId(kBlog);

@@ -58,7 +58,7 @@ protected:
         SettingsManager::writeValue("77", SettingsKeys::LastMirvoInDownload);
         transport = FakeTransport::install();
         PushService::setCurrent(&push);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&presenter);
         root = new ViewController;
         navigation = new NavigationController(root);

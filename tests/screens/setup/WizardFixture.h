@@ -37,7 +37,7 @@ protected:
         User::resetInstance();
         ContactState::reset(std::make_shared<InMemoryAddressBook>());
         Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->clear();
+        AlertQueue::standardAlertQueue()->reset();
         AlertPresenter::setCurrent(&m_presenter);
         m_transport = FakeTransport::install();
         m_root = new ViewController;
