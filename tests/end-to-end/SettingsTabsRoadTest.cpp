@@ -192,7 +192,13 @@ TEST_F(SettingsTabsRoadTest, TheSettingsTabSwitchesTheAnnouncementsAtTheService)
     settings->view()->setParent(root->view());
     settings->view()->setGeometry(root->view()->rect());
     settings->view()->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->hasNotificationStatus(); }, WaitMs));
+    // The credit and the status are asked together; their replies come in either order.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return settings->hasNotificationStatus() &&
+                   settings->creditValueText() != qtTrId("PendingRequest");
+        },
+        WaitMs));
     TestSupport::settle();
     EXPECT_EQ(settings->creditValueText(), "€ 5,00");
     // The service holds push for a new user.
