@@ -354,3 +354,38 @@ TEST(SQLiteStart, AFileThatIsNoDatabaseStopsTheStartAlsoWithoutTheWholeCheck) {
     EXPECT_FALSE(SQLite::initDatabase().ok);
     EXPECT_EQ(junk.size(), 8192);
 }
+
+// A file of the build before, whose contacts did not yet carry their message's date: the next
+// start adds the column with its dates, and messages can be written again.
+TEST(SQLiteFirstStart, AFileWithoutContactDatesGetsThemAtTheNextStart) {
+    TestSupport::noDatabase();
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    for (const char* step :
+         {"DROP TRIGGER contacts_take_message_date", "DROP TRIGGER messages_give_date",
+          "DROP TRIGGER messages_change_date", "DROP INDEX contacts_by_number",
+          "ALTER TABLE contacts DROP COLUMN date",
+          "CREATE INDEX contacts_by_number ON contacts (phone_number, message_id)",
+          "INSERT INTO messages (id, content, date, account_id, type, read) VALUES"
+          " (7, 'Old', '2026-01-02 03:04:05 +0000', 1, 1, 1)",
+          "INSERT INTO contacts (message_id, screen_name, phone_number) VALUES"
+          " (7, 'Anna', '393331234567')"}) {
+        ASSERT_GE(SQLite::writeQuery(step), 0) << step;
+    }
+    SQLite::closeConnection();
+    SQLite::endCleanly();
+
+    ASSERT_TRUE(SQLite::initDatabase().ok);
+    EXPECT_EQ(SQLite::read("SELECT date FROM contacts WHERE message_id = 7").value(0).value("date"),
+              "2026-01-02 03:04:05 +0000");
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO messages (id, content, date, account_id, type, read)"
+                                 " VALUES (8, 'New', '2026-02-03 04:05:06 +0000', 1, 1, 0)"),
+              0);
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO contacts (message_id, screen_name, phone_number)"
+                                 " VALUES (8, 'Anna', '393331234567')"),
+              0);
+    EXPECT_EQ(SQLite::read("SELECT date FROM contacts WHERE message_id = 8").value(0).value("date"),
+              "2026-02-03 04:05:06 +0000");
+    EXPECT_FALSE(SQLite::read("SELECT name FROM sqlite_master WHERE name = 'contacts_by_number'"
+                              " AND sql LIKE '%date%'")
+                     .isEmpty());
+}
