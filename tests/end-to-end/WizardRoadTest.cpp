@@ -33,6 +33,7 @@
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
+#include "screens/main/InboxDownloadGuard.h"
 #include "screens/main/UserConversationListContainer.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
@@ -230,6 +231,9 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
         return !composer->isSending() && !composer->batch()->report().isEmpty();
     }));
     EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), 1);
+    // The main screen downloads after the last send; that ends before the other user's client,
+    // which shares this process, downloads (and before the test ends with a request in flight).
+    ASSERT_TRUE(waitFor([] { return !InboxDownloadGuard::isRunning(); }));
 
     // The first user's client downloads it.
     User::getInstance()->setUsername("carla");
