@@ -10,7 +10,7 @@
 #include "platform/ui/OrientationManager.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ViewController.h"
-#include "screens/blocks/ContactListContainer.h"
+#include "screens/blocks/recipients/ContactListContainer.h"
 #include "screens/composer/ContactSearchList.h"
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/composer/RecipientRules.h"

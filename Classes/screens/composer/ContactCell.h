@@ -13,7 +13,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/ViewController.h"
-#include "screens/blocks/RecipientFieldOwner.h"
+#include "screens/blocks/recipients/RecipientFieldOwner.h"
 #include "screens/composer/ComposerTableOwner.h"
 #include "screens/composer/ContactSearchList.h"
 

@@ -6,7 +6,7 @@
 #include "model/MessageType.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Timers.h"
-#include "screens/blocks/ComposerTextRules.h"
+#include "screens/blocks/textbox/ComposerTextRules.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerDraft.h"
 #include "screens/composer/ComposerInvitation.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "screens/blocks/AccountLabels.h"
+#include "screens/blocks/accountpicker/AccountLabels.h"
 #include "screens/composer/AccountSelectionCell.h"
 #include "screens/composer/ContactCell.h"
 

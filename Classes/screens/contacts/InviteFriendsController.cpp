@@ -12,7 +12,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "screens/blocks/ContactListContainer.h"
+#include "screens/blocks/recipients/ContactListContainer.h"
 #include "screens/contacts/ContactDetails.h"
 #include "screens/contacts/PeoplePicker.h"
 #include "screens/contacts/PersonNumbers.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextRange.h"
 #include "platform/ui/TextView.h"
-#include "screens/blocks/ContactListContainer.h"
+#include "screens/blocks/recipients/ContactListContainer.h"
 #include "screens/contacts/InviteFriendsController.h"
 
 namespace {

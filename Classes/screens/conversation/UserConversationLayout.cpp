@@ -10,8 +10,8 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextView.h"
-#include "screens/blocks/ComposerTextBox.h"
-#include "screens/blocks/PictureAttachment.h"
+#include "screens/blocks/textbox/ComposerTextBox.h"
+#include "screens/blocks/textbox/PictureAttachment.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessageList.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TabBar.h"
-#include "screens/blocks/MirvoBarButton.h"
+#include "screens/blocks/buttons/MirvoBarButton.h"
 #include "screens/main/UserConversationListContainer.h"
 
 TabBar* MainScreenBars::makeTabBar(QWidget* parent) {

@@ -8,7 +8,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewTag.h"
-#include "screens/blocks/MirvoEditorTable.h"
+#include "screens/blocks/editor/MirvoEditorTable.h"
 #include "screens/settings/CountryCodeRule.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"

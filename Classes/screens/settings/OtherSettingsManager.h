@@ -9,8 +9,8 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
-#include "screens/blocks/EditorSelectionDelegate.h"
-#include "screens/blocks/EditorSwitchDelegate.h"
+#include "screens/blocks/editor/EditorSelectionDelegate.h"
+#include "screens/blocks/editor/EditorSwitchDelegate.h"
 #include "screens/main/TabPane.h"
 
 #include "platform/ui/ActivityIndicator.h"

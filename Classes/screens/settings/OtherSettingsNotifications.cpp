@@ -7,7 +7,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "screens/blocks/MirvoEditorTable.h"
+#include "screens/blocks/editor/MirvoEditorTable.h"
 #include "screens/settings/CountryCodeRule.h"
 #include "screens/settings/OtherSettingsManager.h"
 #include "screens/settings/OtherSettingsRules.h"

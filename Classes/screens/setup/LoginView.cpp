@@ -16,7 +16,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "screens/blocks/MirvoEditorTable.h"
+#include "screens/blocks/editor/MirvoEditorTable.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"

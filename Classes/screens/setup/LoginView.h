@@ -8,7 +8,7 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
-#include "screens/blocks/EditorSelectionDelegate.h"
+#include "screens/blocks/editor/EditorSelectionDelegate.h"
 
 class MirvoEditorTable;
 class QPushButton;

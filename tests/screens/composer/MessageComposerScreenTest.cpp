@@ -25,7 +25,7 @@
 #include "platform/ui/QtAlertPresenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "screens/blocks/PictureAttachment.h"
+#include "screens/blocks/textbox/PictureAttachment.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerDraft.h"
 #include "screens/composer/ContactCell.h"

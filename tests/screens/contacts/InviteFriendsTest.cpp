@@ -13,7 +13,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "screens/blocks/ContactListContainer.h"
+#include "screens/blocks/recipients/ContactListContainer.h"
 #include "screens/composer/ManualStepScheduler.h"
 #include "screens/contacts/ContactDetails.h"
 #include "screens/contacts/InviteFriendsController.h"

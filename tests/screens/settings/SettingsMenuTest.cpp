@@ -1,7 +1,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "SettingsScreenFixture.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "screens/settings/AddressBookAnalysisRun.h"
 #include "screens/settings/NetTest.h"
@@ -10,6 +9,7 @@
 #include "screens/settings/UpdateManager.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
+#include "support/SettingsScreenFixture.h"
 
 namespace {
 class SettingsMenuTest : public SettingsScreenFixture {};

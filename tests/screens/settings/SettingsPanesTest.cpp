@@ -1,17 +1,17 @@
 #include <QTest>
 
-#include "SettingsScreenFixture.h"
 #include "managers/AccountManager.h"
 #include "model/Account.h"
 #include "model/Service.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
-#include "screens/blocks/MirvoEditorCell.h"
-#include "screens/settings/AccountListManager.h"
+#include "screens/accounts/AccountListManager.h"
+#include "screens/blocks/editor/MirvoEditorCell.h"
 #include "screens/settings/OtherSettingsManager.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
+#include "support/SettingsScreenFixture.h"
 
 namespace {
 class SettingsPanesTest : public SettingsScreenFixture {

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "SettingsScreenFixture.h"
 #include "managers/AccountManager.h"
 #include "model/Account.h"
+#include "screens/credit/MirvoInfoPage.h"
 #include "screens/main/TabPane.h"
-#include "screens/settings/MirvoInfoPage.h"
 #include "screens/settings/OtherSettingsRules.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
+#include "support/SettingsScreenFixture.h"
 
 namespace {
 class SettingsScreenshotsTest : public SettingsScreenFixture {

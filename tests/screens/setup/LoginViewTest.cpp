@@ -16,7 +16,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "screens/blocks/MirvoEditorTable.h"
+#include "screens/blocks/editor/MirvoEditorTable.h"
 #include "screens/setup/LoginView.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
