@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/Folders.h"
+#include "platform/NameCollator.h"
 #include "platform/UserDefaults.h"
 #include "platform/VCardAddressBook.h"
 
@@ -30,14 +31,15 @@ QStringList AddressBook::searchWords(const QString& text) {
 namespace {
 // Whether the word begins one of the blank-separated words of the name. Goes over the name in
 // place: this runs for every person at every keystroke of the type-ahead search.
-bool beginsAWord(const QString& name, const QString& word) {
+bool beginsAWord(const NameCollator& collator, const QString& name,
+                 const NameCollator::Weights& word) {
     const QStringView view(name);
     qsizetype from = 0;
     while (from < view.size()) {
         while (from < view.size() && view.at(from).isSpace()) {
             ++from;
         }
-        if (view.mid(from).startsWith(word, Qt::CaseInsensitive)) {
+        if (from < view.size() && collator.beginsWith(view.mid(from), word)) {
             return true;
         }
         while (from < view.size() && !view.at(from).isSpace()) {
@@ -52,9 +54,13 @@ bool AddressBook::matchesName(const Person& person, const QStringList& words) {
     if (words.isEmpty()) {
         return false;
     }
+    // Case and accents do not count, either way: "zoe" finds "Zoë" and "zoë" finds "Zoe".
+    const NameCollator& collator = NameCollator::current();
     for (const QString& word : words) {
-        if (!beginsAWord(person.firstName, word) && !beginsAWord(person.lastName, word) &&
-            !beginsAWord(person.organization, word)) {
+        const NameCollator::Weights weights = collator.weights(word);
+        if (!beginsAWord(collator, person.firstName, weights) &&
+            !beginsAWord(collator, person.lastName, weights) &&
+            !beginsAWord(collator, person.organization, weights)) {
             return false;
         }
     }

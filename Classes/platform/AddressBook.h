@@ -33,8 +33,9 @@ public:
     // People whose full name ("first last", or the one present) is exactly the text.
     virtual QList<Person> peopleWithName(const QString& fullName) const = 0;
     // The name search of the type-ahead list: people of whom every blank-separated word of the
-    // text begins a word of the first name, last name or organisation, ignoring case; in the
-    // book's order. No one for a text without words.
+    // text begins a word of the first name, last name or organisation, ignoring case and
+    // accents as the interface language's collation does; in the book's order. No one for a text
+    // without words.
     virtual QList<Person> peopleMatchingName(const QString& text) const;
     // Adds a person and gives the new record id (0 when it cannot be added).
     virtual int addPerson(const QString& firstName, const QList<Phone>& phones) = 0;

@@ -11,4 +11,6 @@ public:
     static void installTranslators();
     // For a bare language code ("it"); replaces the tables installed before.
     static void installTranslators(const QString& language);
+    // The language of the tables installed last: a bare code, "en" when only English is.
+    static QString language();
 };

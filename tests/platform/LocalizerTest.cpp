@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Localizer.h"
+#include "platform/NameCollator.h"
 #include "platform/UserDefaults.h"
 #include "service/Response.h"
 
@@ -15,17 +16,21 @@ protected:
     }
 };
 
-TEST_F(LocalizerTest, CodeTextsFollowTheFirstPreferredLanguageAndFallBackToEnglish) {
+TEST_F(LocalizerTest, CodeTextsAndTheCollationFollowTheFirstPreferredLanguageElseEnglish) {
     struct Case {
         QStringList languages;
         QString wrongLogin;
         QString unknownCode;
+        QString language;
     } cases[] = {
-        {{"it", "en"}, "Nome utente o password Mirvo errati.", "Si è verificato un errore (99)"},
-        {{"en", "it"}, "Wrong Mirvo user name or password.", "An error occurred (99)"},
-        {{"it-IT"}, "Nome utente o password Mirvo errati.", "Si è verificato un errore (99)"},
-        // No tables for French: the English ones answer.
-        {{"fr"}, "Wrong Mirvo user name or password.", "An error occurred (99)"},
+        {{"it", "en"},
+         "Nome utente o password Mirvo errati.",
+         "Si è verificato un errore (99)",
+         "it"},
+        {{"en", "it"}, "Wrong Mirvo user name or password.", "An error occurred (99)", "en"},
+        {{"it-IT"}, "Nome utente o password Mirvo errati.", "Si è verificato un errore (99)", "it"},
+        // No tables for French: the English ones answer, and English is the interface language.
+        {{"fr"}, "Wrong Mirvo user name or password.", "An error occurred (99)", "en"},
     };
     for (const Case& c : cases) {
         UserDefaults::setValue("AppleLanguages", c.languages);
@@ -33,6 +38,8 @@ TEST_F(LocalizerTest, CodeTextsFollowTheFirstPreferredLanguageAndFallBackToEngli
         const std::string label = c.languages.join(",").toStdString();
         EXPECT_EQ(Response::alertStringFromResponseCode(35), c.wrongLogin) << label;
         EXPECT_EQ(Response::alertStringFromResponseCode(99), c.unknownCode) << label;
+        EXPECT_EQ(Localizer::language(), c.language) << label;
+        EXPECT_EQ(NameCollator::current().language(), c.language) << label;
     }
 }
 

@@ -10,7 +10,6 @@
 #include "model/MessageType.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenFactory.h"
 #include "screens/blocks/accountpicker/OverlayTransition.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerDraft.h"
@@ -55,11 +54,7 @@ void MessageComposer::startSending() {
             if (NavigationController* navigation = navigationController()) {
                 navigationItem()->setBackBarButtonItem(
                     new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
-                if (ViewController* editor = ScreenFactory::create("SocialServiceEditor")) {
-                    if (auto* login = qobject_cast<SocialServiceEditor*>(editor);
-                        login && twitter) {
-                        login->setService(twitter);
-                    }
+                if (ViewController* editor = SocialServiceEditor::createForTracking(twitter)) {
                     navigation->pushViewController(editor, true);
                 }
             }

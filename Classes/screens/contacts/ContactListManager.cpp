@@ -145,8 +145,21 @@ void ContactListManager::viewDidAppear(bool) {
     selectNavigationBar();
 }
 
+bool ContactListManager::takesPicks() const {
+    // A second quick tap lands while the first pick's screen slides in, or after it is on top.
+    if (m_contactList->isTransitioning()) {
+        return false;
+    }
+    NavigationController* stack = mainNavigation();
+    if (stack == nullptr) {
+        return true;
+    }
+    const ViewController* parent = parentController();
+    return !stack->isTransitioning() && stack->topViewController() == (parent ? parent : this);
+}
+
 void ContactListManager::actionPerformed(ContactListCell* cell) {
-    if (cell == nullptr || !cell->contact()) {
+    if (cell == nullptr || !cell->contact() || !takesPicks()) {
         return;
     }
     const MirvoContactPtr contact = cell->contact();
@@ -231,6 +244,10 @@ void ContactListManager::peopleListWillAppear(PeoplePicker*) {
 bool ContactListManager::shouldContinueAfterSelectingPerson(PeoplePicker* picker,
                                                             const AddressBook::Person& person) {
     picker->clearSelection();
+    // A tap that reached the people under a person's numbers is not a pick.
+    if (!takesPicks() || picker->topViewController() != picker->peopleList()) {
+        return false;
+    }
     if (person.phones.isEmpty()) {
         AlertManager::showWarningAlertWithText(qtTrId("NoPhoneNumber"), nullptr);
         return false;

@@ -63,6 +63,8 @@ protected:
 
 private:
     NavigationController* mainNavigation() const;
+    // No push of an earlier pick is running and the tab is on top.
+    bool takesPicks() const;
     void setMainBarHidden(bool hidden);
     void pickedForSegment(const MirvoContactPtr& contact);
     void layoutParts();

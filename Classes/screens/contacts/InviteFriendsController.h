@@ -83,7 +83,8 @@ public:
     void setTitleLoading(bool loading);
     void autoFirstResponder();
     void showReportView(const QList<ReportRow>& report);
-    // Sends again to the invitees the report gave as failed.
+    // Sends again to the invitees the report gave as failed; those added while the request ran
+    // stay in the list.
     void retrySend();
     ContactDetails* contactDetails();
 
@@ -122,6 +123,7 @@ protected:
 
 private:
     void layoutScrollView();
+    void sendInvitesTo(const QList<ContactPtr>& invitees);
     int balloonsBottom() const;
 
     InviteeList m_contactList;

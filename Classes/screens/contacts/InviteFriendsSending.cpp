@@ -1,4 +1,6 @@
 // The invite-friends screen's sending: the checks, the request, the outcomes and the report.
+#include <algorithm>
+
 #include "managers/AlertManager.h"
 #include "managers/InviteManager.h"
 #include "platform/ui/ActivityIndicator.h"
@@ -12,6 +14,10 @@
 #include "service/Response.h"
 
 void InviteFriendsController::sendInvites() {
+    sendInvitesTo(m_contactList.contacts());
+}
+
+void InviteFriendsController::sendInvitesTo(const QList<ContactPtr>& invitees) {
     // One request at a time: the button and the return key do nothing while one runs.
     if (m_sending) {
         return;
@@ -22,11 +28,11 @@ void InviteFriendsController::sendInvites() {
         m_nameField->becomeFirstResponder();
         return;
     }
-    if (m_contactList.isEmpty()) {
+    if (invitees.isEmpty()) {
         return;
     }
     // The report maps the reply onto the invitees as they are now, whatever changes meanwhile.
-    m_sent = m_contactList.contacts();
+    m_sent = invitees;
     if (!InviteManager::sendInvite(m_sent, name, this)) {
         return;
     }
@@ -50,7 +56,15 @@ void InviteFriendsController::inviteSuccess(const Response&) {
     m_sending = false;
     setTitleLoading(false);
     AlertManager::showConfirmAlertWithText(qtTrId("InviteSent"), nullptr);
-    if (NavigationController* stack = navigationController()) {
+    // Invitees added while the request ran were not invited: the screen stays for them.
+    for (const ContactPtr& contact : m_sent) {
+        if (contact) {
+            m_contactList.remove(contact->formattedPhoneNumber());
+        }
+    }
+    if (!m_contactList.isEmpty()) {
+        updateContactList();
+    } else if (NavigationController* stack = navigationController()) {
         stack->popToRootViewControllerAnimated(true);
     }
     endWork();
@@ -60,8 +74,10 @@ void InviteFriendsController::inviteError(const Response& response) {
     m_sending = false;
     setTitleLoading(false);
     const int code = response.intCode();
-    if (m_sent.size() > 1 && code == 70) {
-        showReportView(InviteReport::rows(m_sent, response));
+    const QList<ReportRow> report =
+        m_sent.size() > 1 && code == 70 ? InviteReport::rows(m_sent, response) : QList<ReportRow>();
+    if (!report.isEmpty()) {
+        showReportView(report);
     } else if (m_sent.size() > 1) {
         AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
                                                nullptr);
@@ -103,10 +119,20 @@ void InviteFriendsController::retrySend() {
     if (again.isEmpty()) {
         return;
     }
+    // The failed ones, then whoever the user added while the request ran.
+    QList<ContactPtr> added;
+    for (const ContactPtr& contact : m_contactList.contacts()) {
+        const QString number = contact->formattedPhoneNumber();
+        if (std::none_of(m_sent.begin(), m_sent.end(), [&number](const ContactPtr& sent) {
+                return sent && sent->formattedPhoneNumber() == number;
+            })) {
+            added.append(contact);
+        }
+    }
     m_contactList.clear();
-    for (const ContactPtr& contact : again) {
+    for (const ContactPtr& contact : again + added) {
         m_contactList.insert(contact);
     }
     updateContactList();
-    sendInvites();
+    sendInvitesTo(again);
 }

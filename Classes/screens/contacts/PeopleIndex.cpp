@@ -1,6 +1,6 @@
 #include "screens/contacts/PeopleIndex.h"
 
-#include <QCollator>
+#include "platform/NameCollator.h"
 
 #include <algorithm>
 #include <numeric>
@@ -27,35 +27,31 @@ QString PeopleIndex::sortKey(const AddressBook::Person& person) {
 }
 
 QString PeopleIndex::sectionLetter(const QString& sortKey) {
-    if (sortKey.isEmpty()) {
-        return "#";
-    }
-    // The base letter of an accented one ("É" files under "E").
-    const QString base = sortKey.left(1).normalized(QString::NormalizationForm_D).left(1).toUpper();
-    const QChar c = base.at(0);
-    return c >= 'A' && c <= 'Z' ? QString(c) : QString("#");
+    return NameCollator::current().sectionLetter(sortKey);
 }
 
 void PeopleIndex::setPeople(const QList<AddressBook::Person>& people) {
-    QList<QString> keys;
+    // The order and the letters from one collator, so that a letter's people stand together.
+    const NameCollator& collator = NameCollator::current();
+    QList<QByteArray> keys;
+    QList<QString> letters;
     keys.reserve(people.size());
+    letters.reserve(people.size());
     for (const AddressBook::Person& person : people) {
-        keys.append(sortKey(person));
+        const QString text = sortKey(person);
+        keys.append(collator.sortKey(text));
+        letters.append(collator.sectionLetter(text));
     }
     QList<int> order(people.size());
     std::iota(order.begin(), order.end(), 0);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     // "#" names (digits, other scripts) go after Z, as the handset lists them.
-    QList<bool> hash(people.size());
-    for (int i = 0; i < people.size(); ++i) {
-        hash[i] = sectionLetter(keys[i]) == "#";
-    }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (hash[a] != hash[b]) {
-            return !hash[a];
+        const bool hashA = letters[a] == "#";
+        const bool hashB = letters[b] == "#";
+        if (hashA != hashB) {
+            return !hashA;
         }
-        return collator.compare(keys[a], keys[b]) < 0;
+        return keys[a] < keys[b];
     });
     m_people.clear();
     m_letters.clear();
@@ -63,7 +59,7 @@ void PeopleIndex::setPeople(const QList<AddressBook::Person>& people) {
     m_letters.reserve(people.size());
     for (int i : order) {
         m_people.append(people[i]);
-        m_letters.append(sectionLetter(keys[i]));
+        m_letters.append(letters[i]);
     }
     setSearchText(m_search);
 }

@@ -7,8 +7,9 @@
 #include "platform/AddressBook.h"
 
 // The people of the address book as the picker lists them: sorted by last then first name,
-// grouped under the first letter of that order ("#" for anything but A to Z), and narrowed by
-// the search text with the type-ahead rule. The book is read and sorted once; a search only
+// grouped under the first letter of that order ("#" for anything but A to Z), both as the
+// interface language's collation has it with case and accents ignored, and narrowed by the
+// search text with the type-ahead rule. The book is read and sorted once; a search only
 // goes over the sorted list.
 class PeopleIndex {
 public:
@@ -24,7 +25,8 @@ public:
     static QString shownName(const AddressBook::Person& person);
     // The text the list is sorted by: "last first", lower-cased.
     static QString sortKey(const AddressBook::Person& person);
-    // "A" to "Z" for a name that begins with one of them (accents ignored), "#" otherwise.
+    // "A" to "Z" for a name that begins with one of them or a variant of it ("Å", "Ł", "Ø"),
+    // "#" otherwise.
     static QString sectionLetter(const QString& sortKey);
 
     // Narrows the rows to the people matching the text; an empty text shows everyone.

@@ -13,7 +13,6 @@
 #include "platform/SoundPlayer.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/textbox/ComposerTextBox.h"
@@ -29,6 +28,7 @@
 #include "screens/main/UserConversationListContainer.h"
 #include "screens/sending/CaptchaView.h"
 #include "screens/sending/SendOutcomeText.h"
+#include "screens/social/SocialServiceEditor.h"
 #include "service/Request.h"
 #include "service/Response.h"
 #include "service/ResponseCode.h"
@@ -77,7 +77,7 @@ void UserConversation::sendMessage() {
             if (NavigationController* navigation = navigationController()) {
                 navigationItem()->setBackBarButtonItem(
                     new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
-                if (ViewController* editor = ScreenFactory::create("SocialServiceEditor")) {
+                if (ViewController* editor = SocialServiceEditor::createForTracking(twitter)) {
                     navigation->pushViewController(editor, true);
                 }
             }

@@ -84,6 +84,8 @@ void SocialController::startSending(const QString& text) {
     m_sending = true;
     beginWork();
     setTitleLoading(true);
+    // What is typed now would be erased by the success.
+    m_msgTv->setEditable(false);
     m_finalText = text;
     m_resultsText = m_msgTv->text();
     Timers::singleShot(kPostDelayMs, this, [this] { sendUpdate(); });
@@ -96,6 +98,7 @@ void SocialController::sendUpdate() {
 
 void SocialController::finishSending() {
     setTitleLoading(false);
+    m_msgTv->setEditable(true);
     m_request.reset();
     if (m_sending) {
         m_sending = false;
@@ -141,7 +144,8 @@ void SocialController::socialMessageErrorWithResponse(const Response* response) 
     for (const Response::Structure& entry : entries) {
         results.insert(entry.value("i"), entry.value("r"));
     }
-    m_sendResults = results;
+    // A retry of this text went only to the others: what the earlier posts achieved stands.
+    m_sendResults = SocialPostRules::merged(m_sendResults, results);
     auto* page = qobject_cast<SocialServiceResults*>(ScreenFactory::create("SocialServiceResults"));
     if (!page) {
         return;

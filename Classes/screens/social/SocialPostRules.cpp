@@ -35,6 +35,17 @@ bool SocialPostRules::allTaken(const QList<SocialServicePtr>& active, const Resu
     return !active.isEmpty() && targets(active, results).isEmpty();
 }
 
+SocialPostRules::Results SocialPostRules::merged(const Results& earlier, const Results& retry) {
+    Results results = earlier;
+    for (auto it = retry.constBegin(); it != retry.constEnd(); ++it) {
+        const auto found = results.constFind(it.key());
+        if (found == results.constEnd() || intValue(found.value()) != kOkCode) {
+            results.insert(it.key(), it.value());
+        }
+    }
+    return results;
+}
+
 QStringList SocialPostRules::avoidList(const Results& results) {
     QStringList ids;
     for (auto it = results.constBegin(); it != results.constEnd(); ++it) {

@@ -29,6 +29,9 @@ public:
     static int limit(const QList<SocialServicePtr>& active, const Results& results);
     // Every active network took the text: a post would reach nobody.
     static bool allTaken(const QList<SocialServicePtr>& active, const Results& results);
+    // The results of a retry over the earlier ones of the same text: a network that took the
+    // text keeps its success, every other takes its new code.
+    static Results merged(const Results& earlier, const Results& retry);
     // The ids of the networks that took the text, sorted, for a retry.
     static QStringList avoidList(const Results& results);
     // Rows of balloons from x 40; a row ends at the width less 50; a new row starts at x 5,

@@ -17,6 +17,17 @@ MIRVO_REGISTER_SCREEN("SocialServiceEditor", SocialServiceEditor)
 SocialServiceEditor::SocialServiceEditor(const QString& nibName, QObject* parent)
     : ViewController(nibName, parent) {}
 
+ViewController* SocialServiceEditor::createForTracking(const SocialServicePtr& service) {
+    ViewController* screen = ScreenFactory::create("SocialServiceEditor");
+    if (auto* editor = qobject_cast<SocialServiceEditor*>(screen)) {
+        if (service) {
+            editor->setService(service);
+        }
+        editor->setActivateIfConfigured(true);
+    }
+    return screen;
+}
+
 SocialServiceEditor::~SocialServiceEditor() {
     // A cell that let the view go leaves it with nobody.
     delete m_networkView.data();

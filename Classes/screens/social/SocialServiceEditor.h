@@ -29,6 +29,10 @@ public:
                                  QObject* parent = nullptr);
     ~SocialServiceEditor() override;
 
+    // The editor that the composer and the conversation open for a message to the tracking
+    // number: the network's login, switched on once both fields are filled.
+    static ViewController* createForTracking(const SocialServicePtr& service);
+
     SocialServicePtr service() const { return m_service; }
     void setService(const SocialServicePtr& service) { m_service = service; }
     bool activateIfConfigured() const { return m_activateIfConfigured; }

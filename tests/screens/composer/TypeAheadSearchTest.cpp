@@ -52,6 +52,9 @@ TEST(TypeAheadSearchTest, RowsPerPhoneNumberOfTheMatchingPeople) {
         {"anna b", {}},
         {"Ma", {"Nicolò Mazza|393477654321"}},  // Marco has no number
         {"nicolò", {"Nicolò Mazza|393477654321"}},
+        {"nicolo", {"Nicolò Mazza|393477654321"}},  // accents count neither way
+        {"NICOLÓ", {"Nicolò Mazza|393477654321"}},
+        {"rössi", {"Anna Rossi (ACME)|3331234567", "Anna Rossi (ACME)|061234567"}},
         {"nna", {}},  // names are matched from the start of a word
         {"zz", {}},
         {"   ", {}},

@@ -1,6 +1,9 @@
 // The main screen's contacts tab: its three segments, a person with one or several numbers,
 // members and non-members, and the two navigation bars.
+#include <QScrollBar>
+
 #include "ContactScreenFixture.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
@@ -151,5 +154,113 @@ TEST_F(ContactListManagerTest, InvitingAMemberWarnsAndANonMemberOpensTheInviteSc
     ASSERT_NE(invite, nullptr);
     ASSERT_EQ(invite->contactList().size(), 1);
     EXPECT_EQ(invite->contactList().contacts().first()->formattedPhoneNumber(), "393331000001");
+}
+
+TEST_F(ContactListManagerTest, ASecondQuickPickIsIgnoredWhileTheFirstPushRuns) {
+    const struct {
+        int segment;
+        const char* person;  // null for the members' row
+        bool several;        // the person's numbers are pushed on the picker
+    } cases[] = {{0, nullptr, false},
+                 {1, "Mario Rossi", false},
+                 {2, "Mario Rossi", false},
+                 {1, "Bianchi", true}};
+    for (const auto& c : cases) {
+        choose(c.segment);
+        const auto pick = [&] {
+            if (c.person == nullptr) {
+                pane->mirvoList()->tableView()->tapRowAtIndexPath({0, 0});
+                return;
+            }
+            PeopleListScreen* people = pane->contactList()->peopleList();
+            const auto& rows = people->index().rows();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (PeopleIndex::shownName(people->index().people()[rows[i].person]) == c.person) {
+                    QTest::mouseClick(people->listView()->viewport(), Qt::LeftButton, {},
+                                      people->listView()->rectForRow(i).center());
+                }
+            }
+        };
+        const QString label = QString("segment %1 %2").arg(c.segment).arg(c.person);
+        Animator::setInstant(false);
+        pick();
+        pick();  // while the first screen slides in
+        Animator::setInstant(true);
+        settle();
+        pick();  // on the list the new screen covers
+        settle();
+        EXPECT_EQ(navigation->viewControllers().size(), c.several ? 1 : 2) << label.toStdString();
+        EXPECT_EQ(pane->contactList()->viewControllers().size(), c.several ? 2 : 1)
+            << label.toStdString();
+        navigation->popToRootViewControllerAnimated(false);
+        pane->contactList()->popToPeopleList();
+        settle();
+    }
+}
+
+TEST_F(ContactListManagerTest,
+       SeveralAlphabetsFileUnderTheirLettersTheIndexLandsThereAndSearchIgnoresAccents) {
+    const char* const names[][2] = {
+        {"Oskar", "Åström"}, {"Wojciech", "Łukasz"}, {"Ørjan", "Øvrebø"},  {"Zoë", "Zanetti"},
+        {"Nicolò", "Conti"}, {"Élodie", ""},         {"Ольга", "Иванова"}, {"李", "小龙"},
+        {"Zoe", "Ünal"},     {"Lars", "Lund"}};
+    int number = 10;
+    for (const auto& name : names) {
+        book->addPerson(QString::fromUtf8(name[0]), QString::fromUtf8(name[1]),
+                        {{"mobile", QString("333 200 00%1").arg(number++)}});
+    }
+    choose(1);
+    PeopleListScreen* people = pane->contactList()->peopleList();
+    people->reloadPeople();
+    settle();
+    EXPECT_EQ(people->index().sections(),
+              (QStringList{"A", "B", "C", "E", "L", "M", "N", "O", "R", "U", "Z", "#"}));
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "people-list-alphabets").isEmpty());
+
+    // A tap on a letter of the index, from the end of the list, brings its group to the top.
+    PeopleListView* list = people->listView();
+    const QStringList& letters = PeopleListView::indexLetters();
+    const struct {
+        const char* letter;
+        const char* first;
+    } jumps[] = {{"A", "Oskar Åström"}, {"L", "Wojciech Łukasz"}, {"O", "Ørjan Øvrebø"}};
+    for (const auto& jump : jumps) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const int at = int(letters.indexOf(jump.letter));
+        const int height = list->viewport()->height();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(list->viewport()->width() - PeopleListView::kIndexWidth / 2,
+                                 (2 * at + 1) * height / (2 * int(letters.size()))));
+        settle();
+        const int row = people->index().firstRowOfSection(jump.letter);
+        ASSERT_GE(row, 0) << jump.letter;
+        EXPECT_EQ(
+            PeopleIndex::shownName(people->index().people()[people->index().rows()[row].person]),
+            QString::fromUtf8(jump.first));
+        EXPECT_EQ(list->rectForRow(row).top(), PeopleListView::kHeaderHeight)
+            << "the header of " << jump.letter << " at the top";
+    }
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    settle();
+    EXPECT_FALSE(TestSupport::saveScreenshot(&window, "people-list-alphabets-end").isEmpty());
+
+    const struct {
+        const char* text;
+        QStringList found;
+    } searches[] = {{"zoe", {"Zoe Ünal", "Zoë Zanetti"}},
+                    {"ZOË", {"Zoe Ünal", "Zoë Zanetti"}},
+                    {"orjan", {"Ørjan Øvrebø"}},
+                    {"nicolo", {"Nicolò Conti"}},
+                    {"astrom", {"Oskar Åström"}}};
+    for (const auto& search : searches) {
+        people->search(QString::fromUtf8(search.text));
+        settle();
+        QStringList found;
+        for (const PeopleIndex::Row& row : people->index().rows()) {
+            found.append(PeopleIndex::shownName(people->index().people()[row.person]));
+        }
+        EXPECT_EQ(found, search.found) << search.text;
+    }
 }
 }  // namespace

@@ -217,30 +217,47 @@ TEST_F(InviteFriendsTest, SeveralInviteesGetAReportInTheOrderSentEvenWhenTheList
     ASSERT_NE(report->navigationItem()->rightBarButtonItem(), nullptr);
     EXPECT_EQ(report->navigationItem()->rightBarButtonItem()->title(), qtTrId("RetrySend"));
 
-    // Again only to the one that failed.
+    // Again only to the one that failed; the one added meanwhile stays in the list.
     report->navigationItem()->rightBarButtonItem()->trigger();
     settle();
     EXPECT_EQ(navigation->topViewController(), invite);
     ASSERT_EQ(transport->posts().size(), 2);
     EXPECT_TRUE(transport->body().contains("393331000003"));
     EXPECT_FALSE(transport->body().contains("393331000002"));
-    EXPECT_EQ(invitees(), QStringList{"393331000003"});
+    EXPECT_FALSE(transport->body().contains("393331000004")) << "only the failed are retried";
+    EXPECT_EQ(invitees(), (QStringList{"393331000003", "393331000004"}));
+    EXPECT_EQ(balloons().size(), 2);
     transport->answer("r=20");
     settle();
     EXPECT_EQ(warnings().last(), qtTrId("InviteSent"));
+    ASSERT_EQ(navigation->topViewController(), invite) << "Dario was never invited";
+    EXPECT_EQ(invitees(), QStringList{"393331000004"});
+    invite->sendInvites();
+    ASSERT_EQ(transport->posts().size(), 3);
+    EXPECT_TRUE(transport->body().contains("393331000004"));
+    transport->answer("r=20");
+    settle();
     EXPECT_EQ(navigation->topViewController(), root) << "success pops to the root";
 }
 
-TEST_F(InviteFriendsTest, AnotherCodeForSeveralShowsItsText) {
+TEST_F(InviteFriendsTest, AnotherCodeOrAReportWithoutValuesForSeveralShowsTheCodesText) {
+    const struct {
+        const char* reply;
+        int shown;
+    } cases[] = {{"r=140", 140}, {"r=70", 70}};
     show();
     typeName("Luca");
     invite->addContact(Contact::create("3331000001", "Anna"));
     invite->addContact(Contact::create("3331000002", "Bruno"));
-    invite->sendInvites();
-    transport->answer("r=140");
-    settle();
-    EXPECT_EQ(warnings().last(), Response::alertStringFromResponseCode(140));
-    EXPECT_EQ(navigation->topViewController(), invite);
+    for (const auto& c : cases) {
+        invite->sendInvites();
+        transport->answer(c.reply);
+        settle();
+        EXPECT_EQ(warnings().last(), Response::alertStringFromResponseCode(c.shown)) << c.reply;
+        EXPECT_EQ(navigation->topViewController(), invite) << c.reply;
+        EXPECT_EQ(invite->reportView(), nullptr) << "no empty report for " << c.reply;
+    }
+    EXPECT_NE(Response::alertStringFromResponseCode(70), Response::alertStringFromResponseCode(0));
 }
 
 TEST(InviteReportTest, ValuesMapOntoTheInviteesAsSent) {

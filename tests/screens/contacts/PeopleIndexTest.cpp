@@ -37,6 +37,26 @@ TEST(PeopleIndexTest, SortedByLastNameInLetterGroupsWithOthersLast) {
     EXPECT_EQ(index.firstRowOfSection("V"), 5) << "after Z come the others";
 }
 
+TEST(PeopleIndexTest, NamesFromSeveralAlphabetsSortAndFileUnderTheirBaseLetterOnce) {
+    PeopleIndex index;
+    index.setPeople({person("Wojciech", "Łukasz"), person("Ørjan", "Øvrebø"),
+                     person("Oskar", "Åström"), person("Zoë", "Zanetti"), person("Anna", "Bianchi"),
+                     person("Ольга", "Иванова"), person("Nicolò", "Conti"), person("Æsa", "Ænes"),
+                     person("Otto", "Olsen"), person("Luca", "Lupi"), person("Ian", "Ashby")});
+    EXPECT_EQ(shown(index),
+              (QStringList{"A:Æsa Ænes", "A:Ian Ashby", "A:Oskar Åström", "B:Anna Bianchi",
+                           "C:Nicolò Conti", "L:Wojciech Łukasz", "L:Luca Lupi", "O:Otto Olsen",
+                           "O:Ørjan Øvrebø", "Z:Zoë Zanetti", "#:Ольга Иванова"}));
+    EXPECT_EQ(index.sections(), (QStringList{"A", "B", "C", "L", "O", "Z", "#"}));
+    const struct {
+        const char* letter;
+        int row;
+    } jumps[] = {{"A", 0}, {"L", 5}, {"M", 7}, {"O", 7}, {"Z", 9}, {"#", 10}};
+    for (const auto& jump : jumps) {
+        EXPECT_EQ(index.firstRowOfSection(jump.letter), jump.row) << jump.letter;
+    }
+}
+
 TEST(PeopleIndexTest, TheSearchNarrowsByWordStartsAndAnEmptyTextShowsAll) {
     PeopleIndex index;
     index.setPeople(

@@ -10,9 +10,11 @@
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "managers/SpecialNumbersManager.h"
+#include "model/MessageType.h"
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
 #include "platform/SoundPlayer.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "screens/composer/ManualStepScheduler.h"
 #include "screens/conversation/ConversationAccountView.h"
@@ -21,6 +23,7 @@
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
 #include "screens/main/InboxDownloadGuard.h"
+#include "screens/social/SocialServiceEditor.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
@@ -284,6 +287,27 @@ TEST_F(ConversationSendingTest, ASpecialNumberGoesOutWithItsOwnService) {
     EXPECT_EQ(sent.first()->account()->service()->sId(), ServiceIdSpecialNumber);
     // The account the screen keeps is untouched.
     EXPECT_EQ(conversation->msg()->account()->service()->sId(), ServiceIdStandard);
+}
+
+TEST_F(ConversationSendingTest, TheTrackingNumberOpensTheNetworksLoginThatSwitchesItOn) {
+    SpecialNumbersManager::saveSpecialNumbers(
+        {{{"number", TwitterTrackingNumber}, {"label", "Tracking"}, {"service", "0"}}});
+    SpecialNumbersManager::updateSpecialNumberList();
+    open(MirvoContact::create(TwitterTrackingNumber, QString()));
+    typeText("Where is my parcel?");
+    press();
+    auto* editor = qobject_cast<SocialServiceEditor*>(navigation->topViewController());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->service());
+    EXPECT_EQ(editor->service()->sId(), AccountManager::twitterSocialService()->sId());
+    EXPECT_TRUE(editor->activateIfConfigured());
+    EXPECT_TRUE(sent.isEmpty());
+    editor->usernameField()->setText("anna");
+    editor->passwordField()->setText("pw");
+    navigation->popViewControllerAnimated(false);
+    settle();
+    EXPECT_TRUE(AccountManager::twitterSocialService()->isComplete());
+    EXPECT_EQ(AccountManager::twitterSocialService()->active(), 1);
 }
 
 TEST_F(ConversationSendingTest, TheSoundPlaysOnceForSeveralMessages) {

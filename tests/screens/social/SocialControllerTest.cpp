@@ -29,6 +29,7 @@
 #include "service/Request.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
@@ -60,6 +61,23 @@ TEST(SocialPostRulesTest, LimitTargetsAndAvoidList) {
     EXPECT_EQ(SocialPostRules::limit(active, all), 10000);
     EXPECT_TRUE(SocialPostRules::allTaken(active, all));
     EXPECT_FALSE(SocialPostRules::allTaken({}, all));
+}
+
+TEST(SocialPostRulesTest, ARetrysResultsJoinTheEarlierOnes) {
+    const struct {
+        SocialPostRules::Results earlier, retry, merged;
+    } cases[] = {
+        // The network that took the text was not asked again and keeps its success.
+        {{{"100", "20"}, {"101", "48"}, {"102", "48"}},
+         {{"101", "20"}, {"102", "48"}},
+         {{"100", "20"}, {"101", "20"}, {"102", "48"}}},
+        // A success is never undone by a later code for the same network.
+        {{{"100", "20"}}, {{"100", "48"}, {"101", "31"}}, {{"100", "20"}, {"101", "31"}}},
+        {{}, {{"100", "48"}}, {{"100", "48"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SocialPostRules::merged(c.earlier, c.retry), c.merged);
+    }
 }
 
 TEST(SocialPostRulesTest, BalloonsWrapOntoNewRows) {
@@ -287,6 +305,61 @@ TEST_F(SocialControllerTest, APartlyFailedPostIsRetriedOnlyToTheNetworkThatRefus
     EXPECT_EQ(balloonTexts(), (QStringList{"Twitter", "Facebook"}));
     back();
     EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::SocialDraft), "");
+}
+
+TEST_F(SocialControllerTest, RetriesOfOneTextSkipEveryNetworkThatTookItInAnyEarlierPost) {
+    activate(kTwitter);
+    activate(kFacebook);
+    // A third network, one that needs no login.
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO social_services (id, name, max_length, description, "
+                                 "credentials, position, active) VALUES (102, 'Photos', 300, '', "
+                                 "0, 2, 1)"),
+              0);
+    open();
+    type("Three ways");
+    send();
+    EXPECT_EQ(postedNetworks(), (QStringList{"100", "101", "102"}));
+    reply("r=70&s_i0=100&s_r0=20&s_i1=101&s_r1=48&s_i2=102&s_r2=48");
+    back();
+    send();
+    EXPECT_EQ(postedNetworks(), (QStringList{"101", "102"}));
+    reply("r=70&s_i0=101&s_r0=20&s_i1=102&s_r1=48");
+    auto* results = qobject_cast<SocialServiceResults*>(navigation->topViewController());
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->succeeded(*AccountManager::socialServiceWithId(kTwitter)))
+        << "the first post's success still shows";
+    EXPECT_TRUE(results->succeeded(*AccountManager::socialServiceWithId(kFacebook)));
+    back();
+    EXPECT_EQ(balloonTexts(), QStringList{"Photos"});
+    EXPECT_EQ(screen->currentMaxLength(), 300);
+    send();
+    EXPECT_EQ(postedNetworks(), QStringList{"102"});
+}
+
+TEST_F(SocialControllerTest, TheTextBoxIsReadOnlyWhileAPostIsPending) {
+    activate(kTwitter);
+    open();
+    type("Posted text");
+    QTest::mouseClick(screen->sendBtn(), Qt::LeftButton);
+    // During the 0.1 s wait.
+    EXPECT_FALSE(screen->msgTv()->isEditable());
+    QTest::keyClicks(screen->msgTv(), " lost");
+    EXPECT_EQ(screen->msgTv()->text(), "Posted text");
+    QTest::qWait(SocialController::kPostDelayMs + 50);
+    settle();
+    ASSERT_EQ(transport->posts().size(), 1);
+    // During the request.
+    type(" lost");
+    EXPECT_EQ(screen->msgTv()->text(), "Posted text");
+    reply("r=140");
+    EXPECT_TRUE(screen->msgTv()->isEditable()) << "a refusal gives the text back to edit";
+    type("!");
+    EXPECT_EQ(screen->msgTv()->text(), "Posted text!");
+    send();
+    EXPECT_FALSE(screen->msgTv()->isEditable());
+    reply("r=20");
+    EXPECT_TRUE(screen->msgTv()->isEditable());
+    EXPECT_EQ(screen->msgTv()->text(), "");
 }
 
 TEST_F(SocialControllerTest, WhenEveryNetworkTookTheTextNothingIsSent) {

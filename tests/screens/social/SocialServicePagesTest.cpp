@@ -294,8 +294,10 @@ TEST_F(SocialServicePagesTest, TheComposerOpensTheTwitterLoginForTheTrackingNumb
     ASSERT_NE(editor, nullptr) << "the real editor, not a stand-in";
     ASSERT_TRUE(editor->service());
     EXPECT_EQ(editor->service()->sId(), kTwitter);
+    EXPECT_TRUE(editor->activateIfConfigured());
     editor->usernameField()->setText("anna");
     editor->passwordField()->setText("pw");
     back();
     EXPECT_TRUE(AccountManager::twitterSocialService()->isComplete());
+    EXPECT_EQ(stored(kTwitter)->active(), 1) << "the login entered there switches it on";
 }
