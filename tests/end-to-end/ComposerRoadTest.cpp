@@ -6,16 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AccountManager.h"
-#include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "managers/PushManager.h"
 #include "model/MessageType.h"
-#include "model/MirvoContact.h"
-#include "model/ServiceId.h"
-#include "model/User.h"
-#include "platform/HeadlessAlertPresenter.h"
 #include "platform/LocalPushService.h"
 #include "platform/PushService.h"
 #include "platform/RemoteNotificationHandler.h"
@@ -31,17 +25,13 @@
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/main/UserConversationListContainer.h"
 #include "screens/sending/ReportResult.h"
-#include "service/RequestManager.h"
 #include "service/Response.h"
-#include "storage/SettingsKeys.h"
-#include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/DefaultAccount.h"
+#include "support/RoadTest.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
 class Receiver : public QObject, public InboxDownloadDelegate, public RemoteNotificationHandler {
 public:
     void requestSuccess(const Response& response) override { inbox = response; }
@@ -60,48 +50,16 @@ public:
     QList<QVariantMap> notifications;
 };
 
-class ComposerRoadTest : public ::testing::Test {
+class ComposerRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(true);
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
-        ASSERT_TRUE(service.addUser("bruno", "pw-bruno", "393332222222", "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        RequestManager::initHosts();
-        SettingsManager::writeValue("333", SettingsKeys::PrefixList);
-        MirvoContact::initPrefixList();
-        AlertPresenter::setCurrent(&presenter);
-    }
-    void TearDown() override {
-        AlertPresenter::setCurrent(nullptr);
-        PushService::setCurrent(nullptr);
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(false);
-        DraftHolder::setDraftMessage(nullptr);
+        RoadTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(addAnnaAndBruno());
+        startClient();
+        usePrefixes("333");
     }
 
-    static void signIn(const QString& name) {
-        User::getInstance()->setUsername(name);
-        User::getInstance()->setPassword("pw-" + name);
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
-    }
     QStringList results(MessageComposer* composer) const {
         QStringList list;
         for (const ReportRow& row : composer->batch()->report()) {
@@ -109,9 +67,6 @@ protected:
         }
         return list;
     }
-
-    LocalService service;
-    HeadlessAlertPresenter presenter;
 };
 
 TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
@@ -126,12 +81,7 @@ TEST_F(ComposerRoadTest, TwoRecipientsASignatureARefusalAndItsRetry) {
     ASSERT_TRUE(waitFor([&] { return service.log().contains("a=aa"); }));
 
     signIn("anna");
-    auto account = std::make_shared<Account>();
-    account->setName("Mine");
-    account->setService(AccountManager::serviceWithId(ServiceIdStandard));
-    account->setDefaultAccount(true);
-    account->setSignature("Anna");
-    ASSERT_GE(AccountManager::saveAccount(account), 0);
+    ASSERT_GE(TestSupport::saveDefaultAccount("Anna"), 0);
 
     // The composer is opened by the main screen's compose button.
     PhoneWindow window;

@@ -8,19 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AccountManager.h"
-#include "managers/AlertQueue.h"
 #include "managers/ContactManager.h"
-#include "managers/DraftHolder.h"
-#include "model/MirvoContact.h"
-#include "model/ServiceId.h"
-#include "model/User.h"
 #include "platform/AddressBook.h"
-#include "platform/HeadlessAlertPresenter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TabBar.h"
@@ -42,16 +34,12 @@
 #include "screens/main/UserConversationListContainer.h"
 #include "screens/sending/ReportResult.h"
 #include "screens/sending/ReportTableController.h"
-#include "service/RequestManager.h"
-#include "storage/SettingsKeys.h"
-#include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/DefaultAccount.h"
+#include "support/RoadStackTest.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
 class Analysis : public QObject, public AddressBookAnalysisDelegate {
 public:
     void addressBookAnalized(int found, const QString&) override { members = found; }
@@ -67,68 +55,30 @@ const char kBook[] =
     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rossi;Dino;;;\r\nFN:Dino Rossi\r\n"
     "TEL;TYPE=CELL:333 444 4444\r\nEND:VCARD\r\n";
 
-class ContactsRoadTest : public ::testing::Test {
+class ContactsRoadTest : public RoadStackTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        AlertQueue::standardAlertQueue()->reset();
-        AddressBook::setFactory({});
-        MirvoContact::resetClassState();
+        RoadStackTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(addAnnaAndBruno());
+        startClient();
         QFile file(AddressBook::defaultPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kBook);
         file.close();
-        RequestManager::reset();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(true);
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
-        ASSERT_TRUE(service.addUser("bruno", "pw-bruno", "393332222222", "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        RequestManager::initHosts();
-        SettingsManager::writeValue("333", SettingsKeys::PrefixList);
-        MirvoContact::initPrefixList();
+        usePrefixes("333");
         presenter.setAnswerAtOnce(0);
-        AlertPresenter::setCurrent(&presenter);
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw-anna");
-        auto account = std::make_shared<Account>();
-        account->setName("Mine");
-        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
-        account->setDefaultAccount(true);
-        ASSERT_GE(AccountManager::saveAccount(account), 0);
+        signIn("anna");
+        ASSERT_GE(TestSupport::saveDefaultAccount(), 0);
 
         main = new UserConversationListContainer;
-        navigation = new NavigationController(main);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
+        showStack(main);
         settle();
-    }
-    void TearDown() override {
-        AlertPresenter::setCurrent(nullptr);
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(false);
-        DraftHolder::setDraftMessage(nullptr);
-        MirvoContact::resetClassState();
     }
 
     void settle() {
+        RoadTest::settle();
         Animator::finishAll();
-        TestSupport::settle();
-        Animator::finishAll();
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
     }
     // A tap on the person's row of the people list, at the row's place on screen.
     bool tapPerson(PeoplePicker* picker, const QString& name) {
@@ -149,11 +99,7 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    LocalService service;
-    HeadlessAlertPresenter presenter;
-    PhoneWindow window;
     UserConversationListContainer* main = nullptr;
-    NavigationController* navigation = nullptr;
 };
 
 TEST_F(ContactsRoadTest, ThePickerAddsAPersonFromTheBookAndTheMessageGoesOut) {

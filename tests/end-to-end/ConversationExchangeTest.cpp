@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/StartupServices.h"
 #include "app/iMirvoAppDelegate.h"
-#include "managers/AlertQueue.h"
 #include "managers/InboxDownloadDelegate.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "model/MirvoContact.h"
 #include "model/User.h"
-#include "platform/HeadlessAlertPresenter.h"
 #include "platform/LocalPushService.h"
 #include "platform/SoundPlayer.h"
 #include "platform/ui/Animator.h"
@@ -34,23 +31,14 @@
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadTest.h"
 #include "support/Screenshot.h"
+#include "support/SignedInStartup.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
 constexpr char kAnna[] = "393331111111";
 constexpr char kBruno[] = "393332222222";
-
-class Configured : public StartupServices {
-public:
-    int wizardStatus() override { return 6; }
-    void loadSavedUser() override {
-        User::getInstance()->setUsername("bruno");
-        User::getInstance()->setPassword("pw-bruno");
-    }
-};
 
 // Requests built while it lives go out as Anna's.
 class AsAnna {
@@ -84,29 +72,15 @@ public:
     bool done = false;
 };
 
-class ConversationExchangeTest : public ::testing::Test {
+class ConversationExchangeTest : public RoadTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->reset();
-        AlertPresenter::setCurrent(&presenter);
+        RoadTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         presenter.setAnswerAtOnce(0);
         SoundPlayer::setSink([](const QString&) {});
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", kAnna, "1.00"));
-        ASSERT_TRUE(service.addUser("bruno", "pw-bruno", kBruno, "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        SettingsManager::writeValue("333", SettingsKeys::PrefixList);
-        SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
-        SettingsManager::writeValue("2421", SettingsKeys::LastVersion);
-        SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
-        SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
-        SettingsManager::writeValue("0", SettingsKeys::PushNotification);
+        ASSERT_TRUE(addAnnaAndBruno());
+        startConfigured();
         // Each client's own Standard account.
         SQLite::writeQuery(
             "INSERT INTO accounts (id, name, username, service_id) VALUES (1, 'Mirvo', 'bruno', "
@@ -117,27 +91,9 @@ protected:
     }
     void TearDown() override {
         push.setHandler(nullptr);
-        PushService::setCurrent(nullptr);
-        SoundPlayer::setSink({});
-        presenter.setAnswerAtOnce(std::nullopt);
-        AlertQueue::standardAlertQueue()->reset();
-        AlertPresenter::setCurrent(nullptr);
-        Animator::setInstant(false);
-        RequestManager::reset();
-        User::resetInstance();
-        MirvoInManager::resetMirvoInAccount();
+        RoadTest::TearDown();
     }
 
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
-    }
     static QStringList texts(UserConversation* conversation) {
         QStringList list;
         if (conversation && conversation->msgList()) {
@@ -163,15 +119,13 @@ protected:
         });
     }
 
-    LocalService service;
     LocalPushService push;
-    HeadlessAlertPresenter presenter;
 };
 }  // namespace
 
 TEST_F(ConversationExchangeTest, TwoClientsAnswerDeleteAndForward) {
     // Bruno's client starts and registers its device.
-    Configured services;
+    SignedInStartup services("bruno");
     iMirvoAppDelegate bruno(&services);
     push.setHandler(&bruno);
     ASSERT_TRUE(bruno.didFinishLaunchingWithOptions({}));

@@ -7,98 +7,43 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AlertQueue.h"
-#include "model/MirvoContact.h"
 #include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PhoneWindow.h"
-#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewTag.h"
 #include "screens/setup/LoginView.h"
 #include "service/RequestManager.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadStackTest.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
-class LoginActivationRoadTest : public ::testing::Test {
+class LoginActivationRoadTest : public RoadStackTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->reset();
-        AlertPresenter::setCurrent(&presenter);
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111"));
+        RoadStackTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(addUser("anna", "393331111111"));
         // Carla signed up elsewhere and never confirmed her number.
         ASSERT_TRUE(service.addUser("carla", "pw-carla", "393331112222", {}, {}, false));
+        TestSupport::freshDatabase();
         SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
         RequestManager::initHosts();
         SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw-anna");
+        signIn("anna");
         User::saveUser();
-        root = new ViewController;
-        navigation = new NavigationController(root);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
-        login = qobject_cast<LoginView*>(ScreenFactory::create("LoginView"));
+        showStack();
+        login = qobject_cast<LoginView*>(pushScreen("LoginView", true));
         ASSERT_NE(login, nullptr);
-        navigation->pushViewController(login, true);
-        settle();
-    }
-    void TearDown() override {
-        presenter.setAnswerAtOnce(0);
-        while (presenter.answer(0)) {
-        }
-        window.setRootViewController(nullptr);
-        delete navigation;
-        TestSupport::settle();
-        AlertPresenter::setCurrent(nullptr);
-        Animator::setInstant(false);
-        RequestManager::reset();
-        User::resetInstance();
-    }
-    void settle() {
-        Animator::finishAll();
-        TestSupport::settle();
-    }
-    static void retype(TextField* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
     }
     bool onPage(const QString& nib) {
         return waitFor([&] { return navigation->topViewController()->nibName() == nib; });
     }
     QWidget* page() const { return navigation->topViewController()->view(); }
 
-    LocalService service;
-    HeadlessAlertPresenter presenter;
-    PhoneWindow window;
-    ViewController* root = nullptr;
-    NavigationController* navigation = nullptr;
     LoginView* login = nullptr;
 };
 

@@ -5,17 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/StartupServices.h"
 #include "app/iMirvoAppDelegate.h"
 #include "managers/MessageManager.h"
 #include "managers/MessageSendingDelegate.h"
-#include "managers/MirvoInManager.h"
 #include "model/Message.h"
 #include "model/MirvoContact.h"
 #include "model/Service.h"
 #include "model/User.h"
 #include "platform/Badge.h"
-#include "platform/HeadlessAlertPresenter.h"
 #include "platform/LocalPushService.h"
 #include "platform/SoundPlayer.h"
 #include "platform/ui/Animator.h"
@@ -28,25 +25,12 @@
 #include "service/RequestManager.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
-#include "storage/SettingsKeys.h"
-#include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadTest.h"
 #include "support/Screenshot.h"
+#include "support/SignedInStartup.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
-// Bruno's configured client: past the wizard, signed in.
-class Configured : public StartupServices {
-public:
-    int wizardStatus() override { return 6; }
-    void loadSavedUser() override {
-        User::getInstance()->setUsername("bruno");
-        User::getInstance()->setPassword("pw-bruno");
-    }
-};
-
 class Opener : public ViewController, public MessageSendingDelegate {
 public:
     void showCaptcha(const QString& image, const QString& session) override {
@@ -57,27 +41,14 @@ public:
     QString captchaSession;
 };
 
-class MainScreenInboxTest : public ::testing::Test {
+class MainScreenInboxTest : public RoadTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(true);
-        AlertPresenter::setCurrent(&presenter);
+        RoadTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         SoundPlayer::setSink([this](const QString& name) { sounds.append(name); });
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
-        ASSERT_TRUE(service.addUser("bruno", "pw-bruno", "393332222222", "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        SettingsManager::writeValue("333", SettingsKeys::PrefixList);
-        SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
-        SettingsManager::writeValue("2421", SettingsKeys::LastVersion);
-        SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
-        SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
-        SettingsManager::writeValue("0", SettingsKeys::PushNotification);
+        ASSERT_TRUE(addAnnaAndBruno());
+        startConfigured();
         // Bruno's receiving account, which received messages belong to.
         SQLite::writeQuery(
             "INSERT INTO accounts (id, name, username, service_id) VALUES (1, ?1, ?2, 4)",
@@ -86,24 +57,9 @@ protected:
     }
     void TearDown() override {
         push.setHandler(nullptr);
-        PushService::setCurrent(nullptr);
-        SoundPlayer::setSink({});
-        AlertPresenter::setCurrent(nullptr);
-        Animator::setInstant(false);
-        RequestManager::reset();
-        User::resetInstance();
+        RoadTest::TearDown();
     }
 
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
-    }
     // Anna sends from her own device: a send request of her own, straight to the service.
     bool annaSends(const QString& text) {
         Request request;
@@ -120,15 +76,13 @@ protected:
         return reply.body.startsWith("r=22");
     }
 
-    LocalService service;
     LocalPushService push;
-    HeadlessAlertPresenter presenter;
     QStringList sounds;
 };
 }  // namespace
 
 TEST_F(MainScreenInboxTest, AnotherUsersMessagesArriveByPushAndDownload) {
-    Configured services;
+    SignedInStartup services("bruno");
     iMirvoAppDelegate delegate(&services);
     push.setHandler(&delegate);
     ASSERT_TRUE(delegate.didFinishLaunchingWithOptions({}));

@@ -8,19 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "managers/AccountManager.h"
-#include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
 #include "managers/NotificationType.h"
 #include "model/MessageType.h"
 #include "model/MirvoContact.h"
-#include "model/User.h"
-#include "platform/HeadlessAlertPresenter.h"
 #include "platform/PushService.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PhoneWindow.h"
-#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -33,16 +27,12 @@
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/sending/ReportResult.h"
 #include "screens/settings/NotificationsSettings.h"
-#include "service/RequestManager.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadStackTest.h"
 #include "support/Screenshot.h"
-#include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
 class PushOn : public PushService {
 public:
     void registerForRemoteNotificationTypes(int) override {}
@@ -57,68 +47,19 @@ public:
     int done = 0;
 };
 
-class SettingsRoadTest : public ::testing::Test {
+class SettingsRoadTest : public RoadStackTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(true);
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        RequestManager::initHosts();
-        SettingsManager::writeValue("333", SettingsKeys::PrefixList);
-        MirvoContact::initPrefixList();
-        AlertPresenter::setCurrent(&presenter);
+        RoadStackTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(addUser("anna", "393331111111", "1.00"));
+        startClient();
+        usePrefixes("333");
         PushService::setCurrent(&pushService);
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw-anna");
-        navigation = new NavigationController(new ViewController);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
+        signIn("anna");
+        showStack();
     }
-    void TearDown() override {
-        presenter.setAnswerAtOnce(0);
-        while (presenter.answer(0)) {
-        }
-        // The screens go without a field in focus, as when the user leaves them.
-        if (QWidget* focused = QApplication::focusWidget()) {
-            focused->clearFocus();
-        }
-        settle();
-        delete navigation;
-        TestSupport::settle();
-        AlertPresenter::setCurrent(nullptr);
-        PushService::setCurrent(nullptr);
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(false);
-        DraftHolder::setDraftMessage(nullptr);
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
-    }
-    void settle() {
-        Animator::finishAll();
-        TestSupport::settle();
-    }
-    void open(const char* name) {
-        ViewController* page = ScreenFactory::create(name);
-        ASSERT_NE(page, nullptr) << name;
-        navigation->pushViewController(page, false);
-        settle();
-    }
+    void open(const char* name) { pushScreen(name); }
     void back() {
         navigation->popViewControllerAnimated(false);
         settle();
@@ -139,11 +80,7 @@ protected:
         return found;
     }
 
-    LocalService service;
-    HeadlessAlertPresenter presenter;
     PushOn pushService;
-    PhoneWindow window;
-    NavigationController* navigation = nullptr;
 };
 }  // namespace
 

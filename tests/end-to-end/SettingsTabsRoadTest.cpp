@@ -10,14 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AlertQueue.h"
 #include "model/MirvoContact.h"
 #include "model/User.h"
-#include "platform/HeadlessAlertPresenter.h"
 #include "platform/PushService.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
@@ -32,13 +28,11 @@
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadStackTest.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
 class PushOn : public PushService {
 public:
     void registerForRemoteNotificationTypes(int) override {}
@@ -46,65 +40,31 @@ public:
     void setHandler(RemoteNotificationHandler*) override {}
 };
 
-class SettingsTabsRoadTest : public ::testing::Test {
+class SettingsTabsRoadTest : public RoadStackTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        MirvoContact::initPrefixList();
-        RequestManager::reset();
-        User::resetInstance();
-        Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->reset();
-        AlertPresenter::setCurrent(&presenter);
+        RoadStackTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         PushService::setCurrent(&pushService);
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "5.00"));
-        ASSERT_TRUE(service.addUser("bruno", "pw-bruno", "393332222222", "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        RequestManager::initHosts();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw-anna");
+        ASSERT_TRUE(addAnnaAndBruno("5.00", "1.00"));
+        startClient();
+        MirvoContact::initPrefixList();
+        signIn("anna");
         User::saveUser();
-        root = new ViewController;
-        navigation = new NavigationController(root);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
+        showStack();
         TestSupport::settle();
-    }
-    void TearDown() override {
-        presenter.setAnswerAtOnce(0);
-        while (presenter.answer(0)) {
-        }
-        delete navigation;
-        TestSupport::settle();
-        PushService::setCurrent(nullptr);
-        AlertPresenter::setCurrent(nullptr);
-        Animator::setInstant(false);
-        RequestManager::reset();
-        MirvoContact::resetClassState();
-        User::resetInstance();
     }
 
     template <typename T>
     T* push(const QString& name) {
-        auto* screen = qobject_cast<T*>(ScreenFactory::create(name));
+        auto* screen = qobject_cast<T*>(pushScreen(name));
         EXPECT_NE(screen, nullptr);
-        navigation->pushViewController(screen, false);
-        TestSupport::settle();
         return screen;
     }
     // The next alert's text once it shows (answered at once).
     QString nextAlert() {
         const qsizetype before = presenter.shown().size();
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return presenter.shown().size() > before;
-            },
-            WaitMs);
-        EXPECT_TRUE(shown) << service.log().toStdString();
+        const bool shown = waitFor([&] { return presenter.shown().size() > before; });
         const QString text = shown ? presenter.shown()[before].message : QString();
         while (presenter.answer(0)) {
         }
@@ -113,10 +73,7 @@ protected:
     }
     static void typeInto(TextField* field, const QString& text) {
         ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        retype(field, text);
     }
     // A request to the service as its own user, outside the client.
     Response askAs(const QString& user, const QString& action, const QString& more = {}) {
@@ -129,12 +86,7 @@ protected:
     }
     QString credit(const QString& user) { return askAs(user, "j").fieldValueForKey("s"); }
 
-    LocalService service;
-    HeadlessAlertPresenter presenter;
     PushOn pushService;
-    PhoneWindow window;
-    ViewController* root = nullptr;
-    NavigationController* navigation = nullptr;
 };
 
 TEST_F(SettingsTabsRoadTest, CreditMovesToAnotherUserAndBothCreditsChange) {

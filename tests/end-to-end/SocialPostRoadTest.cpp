@@ -7,14 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "managers/AccountManager.h"
-#include "managers/AlertQueue.h"
-#include "managers/DraftHolder.h"
-#include "model/MirvoContact.h"
-#include "model/User.h"
-#include "platform/CredentialStore.h"
-#include "platform/HeadlessAlertPresenter.h"
-#include "platform/InMemoryCredentialStore.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TextField.h"
@@ -26,63 +18,22 @@
 #include "screens/social/SocialServiceActivation.h"
 #include "screens/social/SocialServiceEditor.h"
 #include "screens/social/SocialServiceResults.h"
-#include "service/RequestManager.h"
-#include "storage/SettingsKeys.h"
-#include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadTest.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
 constexpr int kTwitter = 100;
 constexpr int kFacebook = 101;
 
-class SocialPostRoadTest : public ::testing::Test {
+class SocialPostRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(true);
-        CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-        AlertQueue::standardAlertQueue()->reset();
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
-        ASSERT_TRUE(service.addUser("anna", "pw-anna", "393331111111", "1.00"));
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
-        RequestManager::initHosts();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw-anna");
-        AlertPresenter::setCurrent(&presenter);
-    }
-    void TearDown() override {
-        presenter.setAnswerAtOnce(std::nullopt);
-        while (presenter.answer(0)) {
-        }
-        AlertPresenter::setCurrent(nullptr);
-        AlertQueue::standardAlertQueue()->reset();
-        RequestManager::reset();
-        User::resetInstance();
-        CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-        Animator::setInstant(false);
-        DraftHolder::setDraftMessage(nullptr);
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
-    }
-    static void settle() {
-        Animator::finishAll();
-        TestSupport::settle();
+        RoadTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(addUser("anna", "393331111111", "1.00"));
+        startClient();
+        signIn("anna");
     }
     // Switches the row's network on and fills the login its editor asks for.
     void switchOn(NavigationController* navigation, int row, const QString& password) {
@@ -97,9 +48,6 @@ protected:
         navigation->popViewControllerAnimated(false);
         settle();
     }
-
-    LocalService service;
-    HeadlessAlertPresenter presenter;
 };
 
 TEST_F(SocialPostRoadTest, TwoNetworksOneScriptedFailureAndTheRetry) {

@@ -8,20 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AlertQueue.h"
-
 #include "app/iMirvoAppDelegate.h"
-#include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "model/MessageType.h"
-#include "model/MirvoContact.h"
 #include "model/User.h"
 #include "platform/AlertPresentation.h"
-#include "platform/CredentialStore.h"
 #include "platform/HeadlessAlertPresenter.h"
-#include "platform/InMemoryCredentialStore.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -35,74 +28,40 @@
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/main/InboxDownloadGuard.h"
 #include "screens/main/UserConversationListContainer.h"
-#include "service/RequestManager.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
-#include "support/LocalService.h"
+#include "support/RoadTest.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int WaitMs = 15000;
-
 class InboxReceiver : public QObject, public InboxDownloadDelegate {
 public:
     void requestSuccess(const Response& response) override { inbox = response; }
     std::optional<Response> inbox;
 };
 
-class WizardRoadTest : public ::testing::Test {
+class WizardRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        Animator::setInstant(true);
-        AlertQueue::standardAlertQueue()->reset();
-        AlertPresenter::setCurrent(&presenter);
-        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
+        RoadTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         // The demo user scripts/run prints.
         ASSERT_TRUE(service.addUser("carla", "Carla-pw-7", "393331112222", "2.00"));
     }
     void TearDown() override {
         client.reset();
-        CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-        while (presenter.answer(0)) {
-        }
-        AlertPresenter::setCurrent(nullptr);
-        RequestManager::reset();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(false);
+        RoadTest::TearDown();
     }
 
-    // A client on a first start: its own fresh database, pointed at the local service.
-    void startClient() {
+    // A client on a first start, with the whole application.
+    void startApplication() {
         client.reset();
-        // Each client has its own credential store.
-        CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
-        TestSupport::freshDatabase();
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
-        SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
+        startClient();
         client = std::make_unique<iMirvoAppDelegate>();
         ASSERT_TRUE(client->didFinishLaunchingWithOptions({}));
         settle();
-    }
-    void settle() {
-        Animator::finishAll();
-        TestSupport::settle();
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                Animator::finishAll();
-                return done();
-            },
-            WaitMs);
-        EXPECT_TRUE(ok) << service.log().toStdString();
-        return ok;
     }
     NavigationController* navigation() const { return client->navigationController(); }
     ViewController* top() const { return navigation()->topViewController(); }
@@ -122,10 +81,7 @@ protected:
     void typeInto(int tag, const QString& text) {
         auto* field = control<TextField>(tag);
         ASSERT_NE(field, nullptr) << tag;
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
+        retype(field, text);
     }
     // Waits for a question or alert on screen whose text contains the words, and presses its
     // button (as a tap would); what else is on screen is left as it is.
@@ -159,14 +115,12 @@ protected:
         EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::WizardStatus), "6");
     }
 
-    LocalService service;
-    HeadlessAlertPresenter presenter;
     std::unique_ptr<iMirvoAppDelegate> client;
 };
 
 TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
     // The first client: the existing user logs in and declines the analysis.
-    startClient();
+    startApplication();
     throughTheTest();
     typeInto(104, "carla");
     typeInto(105, "Carla-pw-7");
@@ -176,7 +130,7 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
     EXPECT_EQ(User::getInstance()->username(), "carla");
 
     // The second client: a new user signs up in two stages.
-    startClient();
+    startApplication();
     throughTheTest();
     tap(103);
     ASSERT_TRUE(onPage("WizardRegisterStep_2"));

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ManualStepScheduler.h"
 #include "model/MirvoContact.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/sending/ReportResult.h"
 #include "service/Response.h"
+#include "support/ManualStepScheduler.h"
 
 namespace {
 using Source = ComposerBatch::Source;

@@ -9,30 +9,18 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AlertQueue.h"
-
-#include "ManualStepScheduler.h"
 #include "managers/AccountManager.h"
 #include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
 #include "model/MessageType.h"
 #include "model/MirvoContact.h"
 #include "model/NSDataAdditions.h"
-#include "model/ServiceId.h"
-#include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PhoneWindow.h"
 #include "screens/composer/ComposerBatch.h"
-#include "screens/composer/MessageComposer.h"
 #include "screens/sending/CaptchaView.h"
 #include "screens/sending/ReportResult.h"
-#include "service/RequestManager.h"
-#include "storage/SettingsManager.h"
-#include "support/FakeTransport.h"
-#include "support/Screenshot.h"
-#include "support/TestSupport.h"
+#include "support/ComposerScreenFixture.h"
 
 namespace {
 QByteArray captchaReply(const QString& session) {
@@ -48,39 +36,14 @@ QByteArray captchaReply(const QString& session) {
         .toUtf8();
 }
 
-class MessageComposerCaptchaTest : public ::testing::Test {
+class MessageComposerCaptchaTest : public ComposerScreenFixture {
 protected:
     void SetUp() override {
-        // An alert left on screen by an earlier test would hold this test's alerts back.
-        AlertQueue::standardAlertQueue()->reset();
-        TestSupport::freshDatabase();
-        SettingsManager::writeValue("333", "prefix_list");
-        MirvoContact::initPrefixList();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(true);
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw");
-        transport = FakeTransport::install();
+        ASSERT_NO_FATAL_FAILURE(signIn("333"));
         AlertPresenter::setCurrent(&presenter);
         presenter.setAnswerAtOnce(0);
 
-        auto account = std::make_shared<Account>();
-        account->setName("Mine");
-        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
-        account->setDefaultAccount(true);
-        ASSERT_GE(AccountManager::saveAccount(account), 0);
-
-        root = new ViewController;
-        navigation = new NavigationController(root);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
-        composer = new MessageComposer;
-        auto steps = std::make_unique<ManualStepScheduler>();
-        scheduler = steps.get();
-        composer->batch()->setScheduler(std::move(steps));
-
+        makeComposer();
         auto message = Message::create();
         message->editAccount(AccountManager::defaultAccount(), LCRStatusFixed);
         for (int n = 1; n <= 3; ++n) {
@@ -89,31 +52,9 @@ protected:
         }
         message->setContent(QString(170, 'x'));
         composer->setMsg(message);
-        navigation->pushViewController(composer, false);
-        settle();
-    }
-    void TearDown() override {
-        // The window does not own its root: the stack and its screens go here.
-        window.setRootViewController(nullptr);
-        delete navigation;
-        navigation = nullptr;
-        AlertPresenter::setCurrent(nullptr);
-        FakeTransport::uninstall();
-        User::resetInstance();
-        Animator::setInstant(false);
-        DraftHolder::setDraftMessage(nullptr);
+        showComposer(false);
     }
 
-    void settle() {
-        Animator::finishAll();
-        TestSupport::settle();
-    }
-    void reply(const QByteArray& text) {
-        transport->answer(text);
-        settle();
-        scheduler->runAll();
-        settle();
-    }
     CaptchaView* captchaOnTop() const {
         return dynamic_cast<CaptchaView*>(navigation->topViewController());
     }
@@ -138,13 +79,7 @@ protected:
         return count;
     }
 
-    PhoneWindow window;
     HeadlessAlertPresenter presenter;
-    std::shared_ptr<FakeTransport> transport;
-    ViewController* root = nullptr;
-    NavigationController* navigation = nullptr;
-    MessageComposer* composer = nullptr;
-    ManualStepScheduler* scheduler = nullptr;
 };
 
 TEST_F(MessageComposerCaptchaTest, CaptchasInTheMiddleOfABatchAreAnsweredAndTheBatchGoesOn) {

@@ -2,13 +2,11 @@
 // the text box, the send button, with the message manager's requests on a fake transport.
 #include <QApplication>
 #include <QFileDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "ManualStepScheduler.h"
 #include "managers/AccountManager.h"
 #include "managers/AlertQueue.h"
 #include "managers/DraftHolder.h"
@@ -16,12 +14,9 @@
 #include "model/MessageType.h"
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
-#include "model/User.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/QtAlertPresenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -33,65 +28,20 @@
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/sending/ReportResult.h"
 #include "screens/sending/ReportTableController.h"
-#include "service/RequestManager.h"
-#include "storage/SettingsManager.h"
-#include "support/FakeTransport.h"
+#include "support/ComposerScreenFixture.h"
 #include "support/PointerClick.h"
 #include "support/Screenshot.h"
-#include "support/TestSupport.h"
 
 namespace {
-class MessageComposerScreenTest : public ::testing::Test {
+class MessageComposerScreenTest : public ComposerScreenFixture {
 protected:
     void SetUp() override {
-        // An alert left on screen by an earlier test would hold this test's alerts back.
-        AlertQueue::standardAlertQueue()->reset();
-        TestSupport::freshDatabase();
-        SettingsManager::writeValue("333,347", "prefix_list");
-        MirvoContact::initPrefixList();
-        DraftHolder::setDraftMessage(nullptr);
-        Animator::setInstant(true);
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw");
-        transport = FakeTransport::install();
+        ASSERT_NO_FATAL_FAILURE(signIn("333,347"));
         presenter.setWindow(&window);
         AlertPresenter::setCurrent(&presenter);
-
-        auto account = std::make_shared<Account>();
-        account->setName("Mine");
-        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
-        account->setDefaultAccount(true);
-        ASSERT_GE(AccountManager::saveAccount(account), 0);
-
-        root = new ViewController;
-        navigation = new NavigationController(root);
-        window.setRootViewController(navigation);
-        window.makeKeyAndVisible();
-        composer = new MessageComposer;
-        auto steps = std::make_unique<ManualStepScheduler>();
-        scheduler = steps.get();
-        composer->batch()->setScheduler(std::move(steps));
-        navigation->pushViewController(composer, true);
-        settle();
-    }
-    void TearDown() override {
-        // The window does not own its root: the stack and its screens go here.
-        window.setRootViewController(nullptr);
-        delete navigation;
-        navigation = nullptr;
-        AlertPresenter::setCurrent(nullptr);
-        FakeTransport::uninstall();
-        User::resetInstance();
-        Animator::setInstant(false);
-        DraftHolder::setDraftMessage(nullptr);
+        showComposer(true);
     }
 
-    void settle() {
-        Animator::finishAll();
-        TestSupport::settle();
-    }
     void typeRecipient(const QString& number) {
         ContactCell* row = composer->table()->contactsCell();
         row->phoneNumberTf()->setFocus();
@@ -104,24 +54,8 @@ protected:
         QTest::keyClicks(composer->textView(), text);
         settle();
     }
-    void reply(const QByteArray& text) {
-        // A success takes the composer off the stack and deletes it, its scheduler with it.
-        QPointer<MessageComposer> alive(composer);
-        transport->answer(text);
-        settle();
-        if (alive) {
-            scheduler->runAll();
-        }
-        settle();
-    }
 
-    PhoneWindow window;
     QtAlertPresenter presenter;
-    std::shared_ptr<FakeTransport> transport;
-    ViewController* root = nullptr;
-    NavigationController* navigation = nullptr;
-    QPointer<MessageComposer> composer;
-    ManualStepScheduler* scheduler = nullptr;
 };
 
 TEST_F(MessageComposerScreenTest, TwoTypedRecipientsAndAThreeLineText) {
@@ -272,10 +206,8 @@ TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
     MessageManager::saveDraft();
     DraftHolder::setDraftMessage(nullptr);  // the new run holds nothing yet
 
-    auto* reopened = new MessageComposer;
-    auto steps = std::make_unique<ManualStepScheduler>();
-    ManualStepScheduler* reopenedSteps = steps.get();
-    reopened->batch()->setScheduler(std::move(steps));
+    MessageComposer* reopened = makeComposer();
+    ManualStepScheduler* reopenedSteps = scheduler;
     navigation->pushViewController(reopened, false);
     settle();
     EXPECT_EQ(reopened->textView()->text(), "With a picture");

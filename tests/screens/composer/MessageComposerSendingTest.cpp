@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "managers/AlertQueue.h"
-
-#include "ManualStepScheduler.h"
 #include "managers/AccountManager.h"
 #include "managers/DraftHolder.h"
 #include "managers/MessageManager.h"
@@ -14,46 +11,20 @@
 #include "model/MessageType.h"
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
-#include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerRequestRelay.h"
-#include "screens/composer/MessageComposer.h"
 #include "service/Request.h"
-#include "service/RequestManager.h"
 #include "service/Response.h"
-#include "storage/SettingsManager.h"
-#include "support/FakeTransport.h"
-#include "support/TestSupport.h"
+#include "support/ComposerScreenFixture.h"
 
 namespace {
-class MessageComposerSendingTest : public ::testing::Test {
+class MessageComposerSendingTest : public ComposerScreenFixture {
 protected:
     void SetUp() override {
-        // An alert left on screen by an earlier test would hold this test's alerts back.
-        AlertQueue::standardAlertQueue()->reset();
-        TestSupport::freshDatabase();
-        SettingsManager::writeValue("333", "prefix_list");
-        MirvoContact::initPrefixList();
-        DraftHolder::setDraftMessage(nullptr);
-        RequestManager::reset();
-        User::resetInstance();
-        User::getInstance()->setUsername("anna");
-        User::getInstance()->setPassword("pw");
-        m_transport = FakeTransport::install();
+        ASSERT_NO_FATAL_FAILURE(signIn("333", "Bye"));
         AlertPresenter::setCurrent(&m_presenter);
-
-        auto account = std::make_shared<Account>();
-        account->setName("Mine");
-        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
-        account->setDefaultAccount(true);
-        account->setSignature("Bye");
-        ASSERT_GE(AccountManager::saveAccount(account), 0);
-
-        composer = std::make_unique<MessageComposer>();
-        auto steps = std::make_unique<ManualStepScheduler>();
-        scheduler = steps.get();
-        composer->batch()->setScheduler(std::move(steps));
+        owned.reset(makeComposer());
         composer->setSender([this](const MessagePtr& message, ComposerRequestRelay* relay) {
             sent.append(message);
             relays.append(relay);
@@ -61,15 +32,11 @@ protected:
         });
     }
     void TearDown() override {
-        composer.reset();
+        owned.reset();
         m_presenter.setAnswerAtOnce(0);
         while (m_presenter.answer(0)) {
         }
-        AlertPresenter::setCurrent(nullptr);
-        FakeTransport::uninstall();
-        User::resetInstance();
-        DraftHolder::setDraftMessage(nullptr);
-        SpecialNumbersManager::reset();
+        ComposerScreenFixture::TearDown();
     }
 
     MessagePtr messageTo(const QStringList& names, const QString& text = "Hello") {
@@ -117,10 +84,9 @@ protected:
     }
     int storedSent() const { return MessageManager::messageList(MessageTypeSent).size(); }
 
-    std::shared_ptr<FakeTransport> m_transport;
     HeadlessAlertPresenter m_presenter;
-    std::unique_ptr<MessageComposer> composer;
-    ManualStepScheduler* scheduler = nullptr;
+    // Never shown: the screen is driven through its calls alone.
+    std::unique_ptr<MessageComposer> owned;
     QList<MessagePtr> sent;
     QList<ComposerRequestRelay*> relays;
 };
@@ -162,10 +128,10 @@ TEST_F(MessageComposerSendingTest, RefusalsOfOneRecipient) {
     ASSERT_TRUE(m_presenter.top());
     EXPECT_EQ(m_presenter.shown().last().message, qtTrId("InviteFriend?").arg("Ann"));
     m_presenter.answer(1);
-    ASSERT_FALSE(m_transport->posts().isEmpty());
-    EXPECT_TRUE(m_transport->body().contains("a=r"));
-    EXPECT_TRUE(m_transport->body().contains("393331000001"));
-    m_transport->fail();  // the invitation's failure is no recipient's
+    ASSERT_FALSE(transport->posts().isEmpty());
+    EXPECT_TRUE(transport->body().contains("a=r"));
+    EXPECT_TRUE(transport->body().contains("393331000001"));
+    transport->fail();  // the invitation's failure is no recipient's
     EXPECT_EQ(shownAnswering(),
               QStringList{qtTrId("Warning") + ": " + Response::alertStringFromResponseCode(0)});
     EXPECT_FALSE(composer->isSending());
@@ -287,9 +253,9 @@ TEST_F(MessageComposerSendingTest, TheLastReplysNoticesFollowTheOutcomeAndAPopup
     }
     EXPECT_EQ(shown, QStringList({"Info: Message sent", "Info: " + qtTrId("MirvoUpdate1"),
                                   "Info: Service%20news", "Important: Invite Ann?"}));
-    ASSERT_FALSE(m_transport->posts().isEmpty()) << "\"Yes\" invites the recipient";
-    EXPECT_TRUE(m_transport->body().contains("a=r"));
-    EXPECT_TRUE(m_transport->body().contains("393331000001"));
+    ASSERT_FALSE(transport->posts().isEmpty()) << "\"Yes\" invites the recipient";
+    EXPECT_TRUE(transport->body().contains("a=r"));
+    EXPECT_TRUE(transport->body().contains("393331000001"));
 }
 }  // namespace
 

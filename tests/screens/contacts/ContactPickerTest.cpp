@@ -14,13 +14,13 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "screens/composer/ContactCell.h"
-#include "screens/composer/ManualStepScheduler.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
 #include "screens/contacts/ComposerContactManager.h"
 #include "screens/contacts/ContactDetails.h"
 #include "screens/contacts/UsedContactCell.h"
 #include "screens/contacts/UsedContactManager.h"
+#include "support/ManualStepScheduler.h"
 
 namespace {
 class ContactPickerTest : public ContactScreenFixture {

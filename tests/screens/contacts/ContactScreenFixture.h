@@ -22,6 +22,7 @@
 #include "service/RequestManager.h"
 #include "storage/SettingsManager.h"
 #include "support/ContactState.h"
+#include "support/DefaultAccount.h"
 #include "support/FakeTransport.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -46,11 +47,7 @@ protected:
         // A user who taps OK at once: the shared queue is empty again after each alert.
         alerts.setAnswerAtOnce(0);
         AlertPresenter::setCurrent(&alerts);
-        auto account = std::make_shared<Account>();
-        account->setName("Mine");
-        account->setService(AccountManager::serviceWithId(ServiceIdStandard));
-        account->setDefaultAccount(true);
-        ASSERT_GE(AccountManager::saveAccount(account), 0);
+        ASSERT_GE(TestSupport::saveDefaultAccount(), 0);
         root = new ViewController;
         root->setTitle("Root");
         navigation = new NavigationController(root);

@@ -14,7 +14,6 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/recipients/ContactListContainer.h"
-#include "screens/composer/ManualStepScheduler.h"
 #include "screens/contacts/ContactDetails.h"
 #include "screens/contacts/InviteFriendsController.h"
 #include "screens/contacts/InviteFriendsTable.h"
@@ -25,6 +24,7 @@
 #include "screens/sending/ReportTableController.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
+#include "support/ManualStepScheduler.h"
 
 namespace {
 class InviteFriendsTest : public ContactScreenFixture {

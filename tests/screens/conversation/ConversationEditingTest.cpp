@@ -16,7 +16,6 @@
 #include "screens/blocks/accountpicker/AccountPicker.h"
 #include "screens/blocks/accountpicker/AccountSwitch.h"
 #include "screens/blocks/textbox/PictureAttachment.h"
-#include "screens/composer/ManualStepScheduler.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/conversation/MessageBalloon.h"
 #include "screens/conversation/UserConversation.h"
@@ -25,6 +24,7 @@
 #include "screens/sending/CaptchaView.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
+#include "support/ManualStepScheduler.h"
 #include "support/Screenshot.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
-#include "screens/composer/ManualStepScheduler.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/conversation/MessageBalloon.h"
 #include "screens/conversation/UserConversation.h"
@@ -28,6 +27,7 @@
 #include "storage/DateText.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
+#include "support/ManualStepScheduler.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 

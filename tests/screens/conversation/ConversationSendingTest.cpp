@@ -16,7 +16,6 @@
 #include "platform/SoundPlayer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "screens/composer/ManualStepScheduler.h"
 #include "screens/conversation/ConversationAccountView.h"
 #include "screens/conversation/MessageBalloon.h"
 #include "screens/conversation/UserConversation.h"
@@ -27,6 +26,7 @@
 #include "service/Response.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
+#include "support/ManualStepScheduler.h"
 
 namespace {
 class ConversationSendingTest : public ConversationFixture {

@@ -10,11 +10,11 @@
 #include "platform/Pasteboard.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/ImageView.h"
-#include "screens/composer/ManualStepScheduler.h"
 #include "screens/conversation/MessageBalloon.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
+#include "support/ManualStepScheduler.h"
 
 namespace {
 class MessageColumnTest : public ConversationFixture {
