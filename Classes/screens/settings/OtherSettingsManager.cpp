@@ -23,6 +23,8 @@
 #include "screens/settings/OtherSettingsRules.h"
 #include "screens/settings/SettingsWebPage.h"
 #include "service/RequestManager.h"
+#include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
@@ -150,6 +152,7 @@ void OtherSettingsManager::push(ViewController* screen, bool backButton) {
 void OtherSettingsManager::askCredit(bool popup) {
     m_showCreditPopup = m_showCreditPopup || popup;
     ++m_creditRequests;
+    m_creditAskedAt = CreditManager::creditChanges();
     if (popup) {
         auto* spinner = new ActivityIndicator(ActivityIndicator::StyleWhite);
         spinner->setObjectName("loading");
@@ -254,6 +257,15 @@ void OtherSettingsManager::creditValue(const QString& credit) {
     buildEditorTable();
 }
 
+void OtherSettingsManager::creditRequestWithheld() {
+    // Told only when the user tapped the row; the tab's own asks stay quiet.
+    if (m_showCreditPopup) {
+        AlertManager::showWarningAlertWithText(
+            Response::alertStringFromResponseCode(ResponseCodes::PasswordWithheld), nullptr);
+    }
+    creditRequestFailed();
+}
+
 void OtherSettingsManager::creditRequestFailed() {
     // The core has queued the one alert; the row stops waiting.
     m_showCreditPopup = false;
@@ -274,7 +286,10 @@ void OtherSettingsManager::viewDidAppear(bool) {
         m_statusRequested = true;
         MirvoInManager::requestNotificationStatusWithDelegate(this);
     }
-    if (m_creditRequests == 0 && m_creditValue == QStringLiteral("-")) {
+    // A figure on screen is current: asked again after a failure and after a transfer or a
+    // send has changed the credit since it was read.
+    if (m_creditRequests == 0 && (m_creditValue == QStringLiteral("-") ||
+                                  m_creditAskedAt != CreditManager::creditChanges())) {
         askCredit(false);
     }
 }

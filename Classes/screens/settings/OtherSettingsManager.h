@@ -55,6 +55,7 @@ public:
 
     void creditValue(const QString& credit) override;
     void creditRequestFailed() override;
+    void creditRequestWithheld() override;
     void notificationStatusUpdate(const Response& response) override;
     void notificationStatusError(int code) override;
 
@@ -92,6 +93,8 @@ private:
     QString m_creditValue;
     bool m_showCreditPopup = false;
     int m_creditRequests = 0;
+    // The credit changes counted when the credit was last asked for.
+    quint64 m_creditAskedAt = 0;
     QString m_mirvoFreeNumber;
     QString m_mirvoClassicNumber;
     // -1 until a status reply has arrived.
