@@ -1,5 +1,6 @@
 #include "screens/settings/OtherSettingsManager.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "managers/AccountManager.h"
@@ -50,6 +51,8 @@ void OtherSettingsManager::loadView() {
     connect(m_downloadSwitch, &Switch::valueChanged, this,
             [this]() { valueChanged(m_downloadSwitch); });
     setView(root);
+    // The tab reappears by being shown (a tab switch, the main screen back on top).
+    root->installEventFilter(this);
     m_analysis = new AddressBookAnalysisRun(nullptr, root, this);
 }
 
@@ -286,10 +289,23 @@ void OtherSettingsManager::viewDidAppear(bool) {
         m_statusRequested = true;
         MirvoInManager::requestNotificationStatusWithDelegate(this);
     }
-    // A figure on screen is current: asked again after a failure and after a transfer or a
-    // send has changed the credit since it was read.
-    if (m_creditRequests == 0 && (m_creditValue == QStringLiteral("-") ||
-                                  m_creditAskedAt != CreditManager::creditChanges())) {
+    if (m_creditRequests == 0 && m_creditValue == QStringLiteral("-")) {
+        askCredit(false);
+    }
+    askCreditIfChanged(isViewLoaded() && view()->isVisible());
+}
+
+bool OtherSettingsManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && isViewLoaded() && watched == view()) {
+        askCreditIfChanged(true);
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void OtherSettingsManager::askCreditIfChanged(bool shown) {
+    // A figure on screen is current: once the tab shows again after a transfer or a send has
+    // changed the credit since it was read, it is asked for again.
+    if (shown && m_creditRequests == 0 && m_creditAskedAt != CreditManager::creditChanges()) {
         askCredit(false);
     }
 }

@@ -64,6 +64,7 @@ public:
     bool textFieldShouldReturn(TextField* field) override;
 
     void viewDidAppear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void viewWillDisappear(bool animated) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
@@ -75,6 +76,8 @@ protected:
 private:
     void push(ViewController* screen, bool backButton);
     void askCredit(bool popup);
+    // shown: the tab is on screen now.
+    void askCreditIfChanged(bool shown);
     void stopLoading();
     void openBuyCredit();
     void openInfo();

@@ -320,6 +320,18 @@ TEST_F(SettingsPanesTest, TheCreditRowIsAskedAgainAfterATransferOrASend) {
             EXPECT_EQ(settings->creditValueText(), "€ 2,15") << c.what;
         }
     }
+    // Hidden behind another tab it waits: the tab asks when it shows again.
+    settings->view()->hide();
+    MessageManager::sendMessage(message, nullptr);
+    reply("r=22");
+    const int posts = transport->posts().size();
+    settings->viewDidAppear(false);
+    settle();
+    EXPECT_EQ(transport->posts().size(), posts);
+    settings->view()->show();
+    settle();
+    ASSERT_EQ(transport->posts().size(), posts + 1);
+    EXPECT_EQ(action(), "j");
 }
 }  // namespace
 
