@@ -63,6 +63,7 @@ public:
 
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     const QList<MirvoContactPtr>& contactList() const { return m_contactList; }
     void setContactList(const QList<MirvoContactPtr>& contacts) { m_contactList = contacts; }

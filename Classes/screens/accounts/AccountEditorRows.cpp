@@ -16,7 +16,9 @@ bool AccountEditorRows::isStorable(const Account& account) {
     if (showsOptional(service, "u") && account.username().isEmpty()) {
         return false;
     }
-    return !(showsOptional(service, "p") && account.password().isEmpty());
+    // A password the store holds but could not read is there all the same.
+    return !(showsOptional(service, "p") && account.password().isEmpty() &&
+             !account.passwordUnavailable());
 }
 
 void AccountEditorRows::add(Kind kind, const EditorRow& row) {

@@ -12,6 +12,7 @@
 #include "screens/main/UserConversationListContainer.h"
 #include "service/Request.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 namespace {
 constexpr int kDownloadRetryMs = 500;
@@ -57,8 +58,11 @@ void UserConversation::inboxDownloaded(const Response& reply) {
         }
     }
     // Stored first, with the markers, so every balloon carries its stored id; a reply that
-    // cannot be stored shows nothing and moves no marker.
+    // cannot be stored shows no balloon and moves no marker: the next download brings it again.
     if (!MirvoInManager::saveInbox(inbox)) {
+        if (!inbox.messages.isEmpty()) {
+            AlertManager::showWarningAlertWithText(qtTrId("InboxNotStored"), nullptr);
+        }
         return;
     }
     if (!inbox.messages.isEmpty()) {
@@ -89,5 +93,9 @@ void UserConversation::inboxFailed(int code) {
     m_inboxReq.reset();
     endWork();
     updateLoading();
-    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+    // Withheld for an unreadable password: the store's notice was shown at start.
+    if (code != ResponseCodes::PasswordWithheld) {
+        AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
+                                               nullptr);
+    }
 }

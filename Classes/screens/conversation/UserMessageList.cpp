@@ -1,5 +1,6 @@
 #include "screens/conversation/UserMessageList.h"
 
+#include "managers/AlertManager.h"
 #include "managers/MessageManager.h"
 #include "platform/Folders.h"
 #include "screens/conversation/BalloonLayout.h"
@@ -245,20 +246,28 @@ MessagePtr UserMessageList::selectedMessage() const {
 
 void UserMessageList::deleteSelectedMessages() {
     QList<int> heights;
-    QList<bool> ticked;
+    // The rows that go: ticked, and deleted in the store or never stored. A message the store
+    // keeps keeps its row, so the screen never shows it gone.
+    QList<bool> going;
+    bool refused = false;
     for (const UserMessage* row : m_balloonList) {
         heights.append(row->viewHeight());
-        ticked.append(row->selected());
+        const int id = row->selected() ? row->msg()->msgId() : 0;
+        const bool deleted = id > 0 && MessageManager::deleteMessage(id) >= 0;
+        refused = refused || (id > 0 && !deleted);
+        // A row without a stored message is only taken off the screen.
+        going.append(row->selected() && (id <= 0 || deleted));
     }
-    const QList<int> distances = BalloonLayout::slideUpDistances(heights, ticked);
+    if (refused) {
+        AlertManager::showWarningAlertWithText(qtTrId("MessageNotDeleted"), nullptr);
+    }
+    const QList<int> distances = BalloonLayout::slideUpDistances(heights, going);
     QList<UserMessage*> deleted;
     QList<bool> stored;
     for (int i = 0; i < m_balloonList.size(); ++i) {
         UserMessage* row = m_balloonList.at(i);
-        if (ticked.at(i)) {
-            const int id = row->msg()->msgId();
-            // A row without a stored message is only taken off the screen.
-            stored.append(id > 0 && MessageManager::deleteMessage(id) >= 0);
+        if (going.at(i)) {
+            stored.append(row->msg()->msgId() > 0);
             row->startDeleteAnimation();
             deleted.append(row);
         } else if (distances.at(i) > 0) {

@@ -75,6 +75,7 @@ public:
     // SocialPostDelegate.
     void socialMessageSent(const Response& response) override;
     void socialMessageErrorWithResponse(const Response* response) override;
+    void socialMessageWithheld() override;
     void userMustConfigureServices() override;
 
     // TextViewDelegate.

@@ -91,6 +91,15 @@ protected:
         }
         return tags;
     }
+    // "Home" of service 12, anna with the password "pw-1"; its id.
+    static int storeHomeAccount() {
+        auto account = std::make_shared<Account>();
+        account->setService(AccountManager::serviceWithId(12));
+        account->setName("Home");
+        account->setUsername("anna");
+        account->setPassword("pw-1");
+        return AccountManager::saveAccount(account) >= 0 ? account->aId() : 0;
+    }
     static int accountRows() { return int(AccountManager::editableAccountList().size()); }
 
     PhoneWindow window;
@@ -243,6 +252,74 @@ TEST_F(AccountEditorTest, ThePickerChangesTheServiceAndTheRowsFollowIt) {
     EXPECT_EQ(stored->senderPhoneNumber(), "3331234567");
 }
 
+// A service without login rows and back again: the login stays, in the account and in the
+// credential store, all the way through.
+TEST_F(AccountEditorTest, AServiceThatHidesTheLoginRowsKeepsTheStoredLogin) {
+    addService(12, "Operator site", "u&p");
+    addService(16, "Sender only", "b");
+    const int id = storeHomeAccount();
+    ASSERT_GT(id, 0);
+    auto* editor = qobject_cast<AccountEditor*>(ScreenFactory::create("AccountEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setAccount(AccountManager::accountWithId(id));
+    navigation->pushViewController(editor, false);
+    settle();
+    const auto pick = [&](int row) {
+        editor->editorTable()->tableView()->tapRowAtIndexPath({0, 1});
+        settle();
+        auto* picker = qobject_cast<ServicePicker*>(navigation->topViewController());
+        ASSERT_NE(picker, nullptr);
+        picker->servicePicker()->setCurrentRow(row);
+        back();
+    };
+    pick(1);
+    EXPECT_EQ(shownCellTags(editor), (QList<int>{301, 302, 305}));
+    // Leaving for the picker stores the account on the service without login rows.
+    pick(0);
+    EXPECT_EQ(AccountManager::accountWithId(id)->username(), "anna");
+    EXPECT_EQ(store->get(CredentialStore::accountKey(id)).secret, "pw-1");
+    EXPECT_EQ(topEditor()->fieldWithTag(202)->text(), "anna");
+    EXPECT_EQ(topEditor()->fieldWithTag(203)->text(), "pw-1");
+    back();
+    const AccountPtr stored = AccountManager::accountWithId(id);
+    EXPECT_EQ(stored->service()->sId(), 12);
+    EXPECT_EQ(stored->username(), "anna");
+    EXPECT_EQ(stored->password(), "pw-1");
+}
+
+// The store's entry changes only for a password the user typed: a field left as it came (empty
+// when the store could not be read) writes nothing over it, and the other edits are stored.
+TEST_F(AccountEditorTest, OnlyATypedPasswordReachesTheCredentialStore) {
+    addService(12, "Operator site", "u&p");
+    const int id = storeHomeAccount();
+    ASSERT_GT(id, 0);
+    CredentialStore::setUnavailableNotifier([] {});
+    const struct {
+        const char* typed;  // nullptr: the field is left alone
+        const char* kept;
+    } cases[] = {{nullptr, "pw-1"}, {"pw-2", "pw-2"}};
+    for (const auto& c : cases) {
+        // Read while the store is locked, stored after it came back.
+        store->setAvailable(false);
+        const AccountPtr read = AccountManager::accountWithId(id);
+        ASSERT_TRUE(read->passwordUnavailable());
+        store->setAvailable(true);
+        auto* editor = qobject_cast<AccountEditor*>(ScreenFactory::create("AccountEditor"));
+        ASSERT_NE(editor, nullptr);
+        editor->setAccount(read);
+        navigation->pushViewController(editor, false);
+        settle();
+        type(201, QString("Home ") + (c.typed ? c.typed : "untouched"));
+        if (c.typed) {
+            type(203, c.typed);
+        }
+        back();
+        const char* label = c.typed ? c.typed : "untouched";
+        EXPECT_EQ(store->get(CredentialStore::accountKey(id)).secret, c.kept) << label;
+        EXPECT_EQ(AccountManager::accountWithId(id)->name(), QString("Home ") + label);
+    }
+}
+
 TEST_F(AccountEditorTest, WithoutOperatorServicesNoEditorOpens) {
     AccountListContainer* list = openList();
     list->newBtn()->trigger();
@@ -300,6 +377,19 @@ TEST_F(AccountEditorTest, DeletingARowRemovesTheAccountAndItsPassword) {
     list->toggleListEdit();
     EXPECT_TRUE(table->isEditing());
     EXPECT_EQ(list->editBtn()->text(), qtTrId("Done"));
+    // A delete the store refuses keeps the row and the password, and says so.
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE DELETE ON main.accounts "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    presenter.clear();
+    list->aList()->commitEditingStyle(table, TableViewCellEditingStyleDelete, {0, 0});
+    settle();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("AccountNotDeleted")}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(list->aList()->accountList().size(), 2);
+    EXPECT_TRUE(AccountManager::accountWithId(homeId));
+    EXPECT_TRUE(store->get(CredentialStore::accountKey(homeId)).found());
+    ASSERT_GE(SQLite::writeQuery("DROP TRIGGER refuse"), 0);
     list->aList()->commitEditingStyle(table, TableViewCellEditingStyleDelete, {0, 0});
     settle();
     EXPECT_EQ(table->numberOfRowsInSection(0), 1);

@@ -19,9 +19,11 @@
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerRequestRelay.h"
 #include "screens/composer/MessageComposer.h"
+#include "screens/main/UserConversationList.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "storage/SQLite.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
 #include "support/TestSupport.h"
@@ -144,6 +146,29 @@ TEST_F(MessageComposerSendingTest, OneRecipientSentShowsTheTextWithTheCredit) {
     EXPECT_TRUE(message->receivers().isEmpty()) << "the message is emptied for the next one";
     EXPECT_EQ(DraftHolder::draftMessage(), nullptr);
     EXPECT_EQ(MessageManager::messageWithId(DefaultDraftId), nullptr);
+}
+
+// The message went out but its copy could not be stored: the user is told, and no list row is
+// made for a message the store does not have.
+TEST_F(MessageComposerSendingTest, ASentCopyThatCannotBeStoredIsToldAndListsNothing) {
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.messages "
+                                 "WHEN new.type = 2 BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    UserConversationList list;
+    list.setListUpdated(false);
+    composer->setConversationList(&list);
+    // Too long for the signature: no question before the send.
+    messageTo({"Ann"}, std::string(200, 'x').c_str());
+    send();
+    ASSERT_EQ(sent.size(), 1);
+    answer("r=22");
+    const QStringList shown = shownAnswering();
+    EXPECT_TRUE(shown.contains(qtTrId("Warning") + ": " + qtTrId("SentNotStored")))
+        << shown.join(" | ").toStdString();
+    EXPECT_EQ(storedSent(), 0);
+    EXPECT_FALSE(list.listUpdated());
+    EXPECT_FALSE(composer->isSending());
+    composer->setConversationList(nullptr);
 }
 
 TEST_F(MessageComposerSendingTest, RefusalsOfOneRecipient) {

@@ -12,11 +12,32 @@
 #include "platform/ui/ImageView.h"
 #include "screens/composer/ManualStepScheduler.h"
 #include "screens/conversation/MessageBalloon.h"
+#include "screens/conversation/MessageListOwner.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
+#include "storage/SQLite.h"
 
 namespace {
+// The column's owner as the conversation is, counting how often the conversation list would be
+// told that a message went.
+class CountingOwner : public QObject, public MessageListOwner {
+public:
+    explicit CountingOwner(MessageListOwner* inner) : m_inner(inner) {}
+    void setLoading(bool loading) override { m_inner->setLoading(loading); }
+    void deleteMessageFromParent() override { ++told; }
+    bool isLandscape() const override { return m_inner->isLandscape(); }
+    void messageListResized(const QSize& size, const QRect& visible) override {
+        m_inner->messageListResized(size, visible);
+    }
+    void showPicture(const QImage& picture) override { m_inner->showPicture(picture); }
+
+    int told = 0;
+
+private:
+    MessageListOwner* m_inner;
+};
+
 class MessageColumnTest : public ConversationFixture {
 protected:
     UserMessageList* list() const { return conversation->msgList(); }
@@ -261,11 +282,43 @@ TEST_F(MessageColumnTest, ARowWithoutStoredMessageIsOnlyTakenOff) {
     unsaved->setContent("never stored");
     unsaved->setDate(start().addSecs(60));
     list()->addMessage(unsaved, false);
+    CountingOwner owner(conversation);
+    list()->setParentController(&owner);
     list()->showDeleteButtons();
     list()->balloonList().last()->checkBalloon();
     list()->deleteSelectedMessages();
     settle();
     EXPECT_EQ(balloonTexts(), (QStringList{"Message 1"}));
     EXPECT_EQ(MessageManager::messageCountForUser(kNumber), 1);
+    // Nothing was deleted in the store: nobody is told of anything.
+    EXPECT_EQ(owner.told, 0);
+    EXPECT_TRUE(drainAlerts().isEmpty());
+    list()->setParentController(conversation);
+}
+
+TEST_F(MessageColumnTest, ADeleteTheStoreRefusesKeepsItsRowAndIsTold) {
+    seed(3);
+    open();
+    CountingOwner owner(conversation);
+    list()->setParentController(&owner);
+    const int refusedId = list()->balloonList().at(1)->msg()->msgId();
+    ASSERT_GT(refusedId, 0);
+    ASSERT_GE(SQLite::writeQuery(QString("CREATE TEMP TRIGGER refuse BEFORE DELETE ON "
+                                         "main.messages WHEN old.id = %1 BEGIN SELECT "
+                                         "RAISE(ABORT, 'disk full'); END")
+                                     .arg(refusedId)),
+              0);
+    list()->showDeleteButtons();
+    list()->balloonList().at(0)->checkBalloon();
+    list()->balloonList().at(1)->checkBalloon();
+    list()->deleteSelectedMessages();
+    settle();
+    EXPECT_EQ(balloonTexts(), (QStringList{"Message 2", "Message 3"}));
+    EXPECT_EQ(MessageManager::messageCountForUser(kNumber), 2);
+    EXPECT_NE(MessageManager::messageWithId(refusedId), nullptr);
+    EXPECT_EQ(owner.told, 1);
+    EXPECT_EQ(drainAlerts(), QStringList{qtTrId("MessageNotDeleted")});
+    EXPECT_NE(qtTrId("MessageNotDeleted"), "MessageNotDeleted");
+    list()->setParentController(conversation);
 }
 }  // namespace
