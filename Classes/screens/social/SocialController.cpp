@@ -120,8 +120,6 @@ void SocialController::layoutView() {
     m_toLbl->setGeometry(5, kServicesTop, 35, 30);
     m_servicesBtn->setGeometry(width - 45, kServicesTop, 40, 30);
     m_servicesLblView->setGeometry(0, kServicesTop, width, qMax(0, m_tvView->y() - kServicesTop));
-    // The box spans what the buttons leave, 240 in portrait and wider in landscape.
-    m_textBox->box()->resize(width - 80, m_textBox->box()->height());
     m_textBox->textViewDidChange();
     // The bar grows upward from where it stands.
     m_tvView->move(0, bottom - m_tvView->height());

@@ -39,6 +39,7 @@
 #include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "support/TextBoxBarProbe.h"
 
 namespace {
 class MessageComposerScreenTest : public ::testing::Test {
@@ -256,6 +257,26 @@ TEST_F(MessageComposerScreenTest, OneClickOnThePictureButtonWithTheKeyboardUpOpe
     ASSERT_NE(picker, nullptr) << "the first click opens the pictures";
     picker->reject();
     settle();
+}
+
+TEST_F(MessageComposerScreenTest, TheTextBoxTakesTheWidthOfTheBarInBothOrientations) {
+    typeRecipient("3331000001");
+    typeText("A text as wide as the bar leaves it");
+    ASSERT_TRUE(window.isKeyboardUp());
+    for (const int width : {480, 320}) {
+        // Turned by the keys that turn the handset.
+        QTest::keyClick(composer->textView(), width == 480 ? Qt::Key_Left : Qt::Key_Right,
+                        Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(composer->view()->width(), width);
+        const TestSupport::TextBoxBarGaps gaps = TestSupport::textBoxBarGaps(composer->textBar());
+        EXPECT_EQ(gaps.boxToSend, 4) << width;
+        EXPECT_EQ(gaps.textViewToBarEnd, 40) << width;
+        EXPECT_EQ(composer->textBar()->textBox()->box()->width(), width - 80);
+        if (width == 480) {
+            EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_landscape").isEmpty());
+        }
+    }
 }
 
 TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/ui/StyledView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/textbox/ComposerGrowth.h"
 
@@ -51,6 +52,9 @@ int TextBoxBar::layout(int width, int bottom, bool landscape) {
     const int shift = thumbnail.isEmpty() ? 0 : int(thumbnail.width()) + 5;
     m_textView->setGeometry(40 + shift, 1, int(ComposerGrowth::composerTextWidth(width, thumbnail)),
                             height - 2);
+    // The box spans what the buttons leave, 240 in portrait and wider in landscape.
+    QWidget* box = m_textBox->box();
+    box->resize(width - 80, box->height());
     m_textBox->setScreenWidth(width);
     m_textBox->setMaxTVHeight(landscape ? kLandscapeMaxTVHeight : kPortraitMaxTVHeight);
     return height;

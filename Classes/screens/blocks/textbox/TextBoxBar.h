@@ -33,8 +33,9 @@ public:
     ComposerTextBox* textBox() const { return m_textBox; }
 
     // Puts the bar across the screen's width with its bottom edge at bottom, keeping the
-    // height its text gave it, and the buttons, the counter and the text view in it; the
-    // growth limit follows the orientation. Returns the bar's height.
+    // height its text gave it, and the buttons, the counter and the text box in it, the box
+    // as wide as the buttons leave; the growth limit follows the orientation. Returns the
+    // bar's height.
     int layout(int width, int bottom, bool landscape);
 
     // TextViewDelegate: the box's edit check and growth step.

@@ -100,6 +100,8 @@ TEST(TextBoxBarTest, TheBarSitsOnTheBottomWithItsButtonsAtBothEnds) {
         EXPECT_EQ(s.bar->sendButton()->geometry().right(), c.width - 3);
         EXPECT_EQ(s.bar->pictureButton()->x(), 4);
         EXPECT_EQ(s.bar->textView()->geometry(), QRect(40, 1, c.width - 80, 38));
+        // The box fills the bar between the buttons.
+        EXPECT_EQ(s.bar->textBox()->box()->geometry(), QRect(34, 5, c.width - 80, 30));
         EXPECT_EQ(s.bar->textBox()->maxTVHeight(), c.maxHeight);
     }
     // With a thumbnail the text view starts right of it and ends where it did.
