@@ -120,6 +120,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The text goes into the held draft: the batch's stored copy while a batch runs (it holds
+    // only the recipients not sent yet), else the message.
+    void applicationWillTerminate() override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
 

@@ -139,6 +139,13 @@ void MessageComposer::viewWillDisappear(bool) {
     }
 }
 
+void MessageComposer::applicationWillTerminate() {
+    const MessagePtr draft = m_batchDraft ? m_batchDraft : m_msg;
+    if (draft && m_msgTv) {
+        draft->setContent(m_msgTv->text());
+    }
+}
+
 bool MessageComposer::shouldAutorotateToInterfaceOrientation(int orientation) {
     return orientation != 2;
 }

@@ -274,6 +274,10 @@ void UserConversation::viewWillDisappear(bool) {
     saveDraft();
 }
 
+void UserConversation::applicationWillTerminate() {
+    saveDraft();
+}
+
 void UserConversation::saveDraft() {
     if (!m_user || !m_msg || !m_msgTv) {
         return;

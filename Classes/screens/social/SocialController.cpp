@@ -170,6 +170,14 @@ void SocialController::viewDidAppear(bool) {
 
 void SocialController::viewWillDisappear(bool) {
     // Also when a page is pushed over this one.
+    saveDraft();
+}
+
+void SocialController::applicationWillTerminate() {
+    saveDraft();
+}
+
+void SocialController::saveDraft() {
     SettingsManager::writeValue(m_msgTv ? m_msgTv->text() : QString(), SettingsKeys::SocialDraft);
 }
 

@@ -86,6 +86,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The text goes into the stored draft, as on leaving.
+    void applicationWillTerminate() override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
 
@@ -103,6 +105,7 @@ private:
     void pushWithBack(ViewController* screen);
     // The user changed the text.
     void textEdited();
+    void saveDraft();
 
     TextBoxBar* m_textBar = nullptr;
     // The bar's, named here for the code that uses them most.

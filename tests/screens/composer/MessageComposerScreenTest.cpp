@@ -279,6 +279,19 @@ TEST_F(MessageComposerScreenTest, TheTextBoxTakesTheWidthOfTheBarInBothOrientati
     }
 }
 
+TEST_F(MessageComposerScreenTest, QuittingKeepsTheTypedTextInTheDraftWithTheRecipients) {
+    typeRecipient("3331000001");
+    typeText("Half a thought");
+    // The screen never disappears: the program ends with it on top.
+    composer->applicationWillTerminate();
+    MessageManager::saveDraft();
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->content(), "Half a thought");
+    ASSERT_EQ(stored->receivers().size(), 1);
+    EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000001");
+}
+
 TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
     // An earlier run stored its draft at termination: text, a recipient, account, picture.
     navigation->popToRootViewControllerAnimated(false);

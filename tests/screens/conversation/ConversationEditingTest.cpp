@@ -187,6 +187,17 @@ TEST_F(ConversationEditingTest, OneDraftPerContact) {
     EXPECT_EQ(drafts(), 0);
 }
 
+TEST_F(ConversationEditingTest, QuittingKeepsTheTypedTextAsTheContactsDraft) {
+    open();
+    typeText("Unsent words");
+    // The screen never disappears: the program ends with it on top.
+    conversation->applicationWillTerminate();
+    EXPECT_EQ(drafts(), 1);
+    const MessagePtr draft = MessageManager::draftForUser(contact);
+    ASSERT_NE(draft, nullptr);
+    EXPECT_EQ(draft->content(), "Unsent words");
+}
+
 TEST_F(ConversationEditingTest, TheDraftsPictureIsShown) {
     auto draft = Message::create();
     draft->editAccount(account, LCRStatusAutomatic);
