@@ -2,15 +2,13 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
 class ViewController;
 
 // Makes screens by their interface-file name. Screens register themselves (see
-// MIRVO_REGISTER_SCREEN); a name the program uses whose screen is not built yet gives a plain
-// stand-in screen that says so, and a name the program does not use gives null and a log line.
+// MIRVO_REGISTER_SCREEN); a name nobody registered gives null and a log line.
 class ScreenFactory {
 public:
     using Maker = std::function<ViewController*(const QString& nibName)>;
@@ -29,8 +27,6 @@ public:
     using Registry = QHash<QString, Maker>;
     static Registry registry();
     static void restoreRegistry(const Registry& registry);
-    // The interface-file names that the program's screens open.
-    static const QStringList& knownNames();
 };
 
 // In a screen's .cpp: MIRVO_REGISTER_SCREEN("CaptchaView", CaptchaView) registers a screen

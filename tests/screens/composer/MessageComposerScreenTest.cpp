@@ -39,6 +39,7 @@
 #include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "support/TextBoxBarProbe.h"
 
 namespace {
 class MessageComposerScreenTest : public ::testing::Test {
@@ -256,6 +257,39 @@ TEST_F(MessageComposerScreenTest, OneClickOnThePictureButtonWithTheKeyboardUpOpe
     ASSERT_NE(picker, nullptr) << "the first click opens the pictures";
     picker->reject();
     settle();
+}
+
+TEST_F(MessageComposerScreenTest, TheTextBoxTakesTheWidthOfTheBarInBothOrientations) {
+    typeRecipient("3331000001");
+    typeText("A text as wide as the bar leaves it");
+    ASSERT_TRUE(window.isKeyboardUp());
+    for (const int width : {480, 320}) {
+        // Turned by the keys that turn the handset.
+        QTest::keyClick(composer->textView(), width == 480 ? Qt::Key_Left : Qt::Key_Right,
+                        Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(composer->view()->width(), width);
+        const TestSupport::TextBoxBarGaps gaps = TestSupport::textBoxBarGaps(composer->textBar());
+        EXPECT_EQ(gaps.boxToSend, 4) << width;
+        EXPECT_EQ(gaps.textViewToBarEnd, 40) << width;
+        EXPECT_EQ(composer->textBar()->textBox()->box()->width(), width - 80);
+        if (width == 480) {
+            EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_landscape").isEmpty());
+        }
+    }
+}
+
+TEST_F(MessageComposerScreenTest, QuittingKeepsTheTypedTextInTheDraftWithTheRecipients) {
+    typeRecipient("3331000001");
+    typeText("Half a thought");
+    // The screen never disappears: the program ends with it on top.
+    composer->applicationWillTerminate();
+    MessageManager::saveDraft();
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->content(), "Half a thought");
+    ASSERT_EQ(stored->receivers().size(), 1);
+    EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000001");
 }
 
 TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {

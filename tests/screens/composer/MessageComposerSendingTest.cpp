@@ -16,6 +16,7 @@
 #include "model/ServiceId.h"
 #include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
+#include "platform/ui/TextView.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerRequestRelay.h"
 #include "screens/composer/MessageComposer.h"
@@ -362,6 +363,23 @@ TEST_F(MessageComposerSendingTest, AKilledBatchLeavesTheTextAndTheRecipientsNotS
     answer("r=22");
     EXPECT_EQ(afterKill(), nullptr);
     EXPECT_EQ(recipientsSent(), QStringList({"Ann", "Bob", "Cy", "Bob"}));
+}
+
+TEST_F(MessageComposerSendingTest, QuittingDuringABatchPutsTheTextIntoItsCopyWithoutTheSentOnes) {
+    // Too long for the signature: no question before the batch.
+    messageTo({"Ann", "Bob"}, std::string(200, 'x').c_str());
+    composer->view();
+    send();
+    answer("r=22");
+    ASSERT_TRUE(composer->isSending());
+    composer->textView()->setText("Hello again");
+    composer->applicationWillTerminate();
+    MessageManager::saveDraft();
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->content(), "Hello again");
+    ASSERT_EQ(stored->receivers().size(), 1) << "Ann had it already";
+    EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000002");
 }
 
 TEST_F(MessageComposerSendingTest, ACancelledBatchKeepsTheUnsentRecipientsStored) {

@@ -82,19 +82,31 @@ TEST_F(ConversationSendingTest, OutcomesOfTheSend) {
         std::function<void(MessageSendingDelegate*)> answer;
         int storedSent;
         bool textKept;
-        QString warning;
+        // What the user is told, and the balloons after the outcome.
+        QString shown;
+        QStringList balloons;
     };
     const Case cases[] = {
         {"answered 20 counts as sent",
          [](MessageSendingDelegate* d) { d->requestSuccess(Response::responseFromString("r=20")); },
-         1, false, QString()},
-        {"refused", [](MessageSendingDelegate* d) { d->messageError(31); }, 0, true,
-         Response::alertStringFromResponseCode(31)},
+         1,
+         false,
+         qtTrId("MessageSent"),
+         {"Hi there"}},
+        {"refused",
+         [](MessageSendingDelegate* d) { d->messageError(31); },
+         0,
+         true,
+         Response::alertStringFromResponseCode(31),
+         {}},
         {"special reply",
          [](MessageSendingDelegate* d) {
              d->specialMessageError(Response::responseFromString("r=98&t=Why%20not"));
          },
-         0, true, Response::alertStringFromResponseCode(98) + "\nWhy not"},
+         0,
+         true,
+         Response::alertStringFromResponseCode(98) + "\nWhy not",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,9 +123,16 @@ TEST_F(ConversationSendingTest, OutcomesOfTheSend) {
         EXPECT_EQ(stored(MessageTypeSent), c.storedSent);
         EXPECT_EQ(conversation->textView()->text(), c.textKept ? "Hi there" : "");
         EXPECT_TRUE(conversation->sendButton()->isEnabled());
-        const QStringList alerts = drainAlerts();
-        if (!c.warning.isEmpty()) {
-            EXPECT_EQ(alerts, QStringList{c.warning});
+        EXPECT_EQ(drainAlerts(), QStringList{c.shown});
+        EXPECT_EQ(balloonTexts(), c.balloons);
+        if (c.storedSent > 0) {
+            // The balloon is the stored sent copy.
+            const MessagePtr shown = conversation->msgList()->balloonList().last()->msg();
+            EXPECT_GT(shown->msgId(), 0);
+            EXPECT_EQ(shown->type(), MessageTypeSent);
+            const MessagePtr copy = MessageManager::messageWithId(shown->msgId());
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->content(), "Hi there");
         }
         navigation->popViewControllerAnimated(false);
         settle();

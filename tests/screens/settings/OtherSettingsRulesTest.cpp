@@ -6,9 +6,11 @@
 #include "model/Service.h"
 #include "platform/Log.h"
 #include "screens/settings/CountryCodeRule.h"
+#include "screens/settings/OtherSettingsManager.h"
 #include "screens/settings/OtherSettingsRules.h"
 #include "service/Request.h"
 #include "service/Response.h"
+#include "support/SettingsScreenFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -24,12 +26,16 @@ QByteArray unscramble(const QString& scrambled) {
     return text;
 }
 
-class OtherSettingsRulesTest : public ::testing::Test {
+class OtherSettingsRulesTest : public SettingsScreenFixture {
 protected:
     void SetUp() override {
+        SettingsScreenFixture::SetUp();
         Request::setRandomSource([]() { return 7u; });
     }
-    void TearDown() override { Request::setRandomSource({}); }
+    void TearDown() override {
+        Request::setRandomSource({});
+        SettingsScreenFixture::TearDown();
+    }
 };
 
 TEST_F(OtherSettingsRulesTest, CountryCodesAreThreeToSevenDigitsAfterTwoZerosThatTheModelCanUse) {
@@ -69,7 +75,6 @@ TEST_F(OtherSettingsRulesTest, TheInfoPageTakesTiersTwoOneZeroByIdAndZeroForMiss
 }
 
 TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQueryOverHttpsOnly) {
-    LogCapture log;
     const QUrl address = OtherSettingsRules::buyCreditAddress(
         QUrl("https://shop.example/buy-credit.html"), "ann&e=x y", "s3cret");
     ASSERT_FALSE(address.isEmpty());
@@ -83,9 +88,6 @@ TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQuery
     const QString d = inner.mid(inner.indexOf("&d=") + 3);
     EXPECT_EQ(unscramble(d), "s3cret");
     EXPECT_FALSE(address.toString().contains("s3cret"));
-    for (const QString& line : log.lines()) {
-        EXPECT_FALSE(line.contains(p)) << line.toStdString();
-    }
 
     EXPECT_FALSE(OtherSettingsRules::buyCreditAddress(QUrl("http://127.0.0.1:8421/buy-credit.html"),
                                                       "a", "b")
@@ -95,5 +97,30 @@ TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQuery
         EXPECT_TRUE(OtherSettingsRules::buyCreditAddress(QUrl(refused), "a", "b").isEmpty())
             << refused;
     }
+
+    // Opened for real from the settings tab, the page logs neither its query nor the password.
+    User::getInstance()->setPassword("s3cret");
+    std::unique_ptr<OtherSettingsManager> settings(
+        qobject_cast<OtherSettingsManager*>(ScreenFactory::create("OtherSettings")));
+    ASSERT_NE(settings, nullptr);
+    settings->setParentController(root);
+    settings->view()->setParent(root->view());
+    settings->view()->show();
+    settle();
+    const QUrl opened = OtherSettingsRules::buyCreditAddress(
+        RequestManager::pageUrl(qtTrId("BuyCreditURL")), "anna", "s3cret");
+    const QString query = opened.query(QUrl::FullyEncoded).mid(2);
+    ASSERT_FALSE(query.isEmpty());
+    LogCapture log;
+    settings->cellSelected(303);
+    settle();
+    ASSERT_EQ(navigation->topViewController()->nibName(), "WizardBrowser");
+    for (const QString& line : log.lines()) {
+        for (const QString& secret : {query, opened.query(), QString("s3cret")}) {
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        }
+    }
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
 }
 }  // namespace

@@ -197,6 +197,15 @@ protected:
 };
 }  // namespace
 
+TEST_F(SocialControllerTest, QuittingKeepsTheTypedTextAsTheDraft) {
+    activate(kTwitter);
+    open();
+    type("Half a status");
+    // The screen never disappears: the program ends with it on top.
+    screen->applicationWillTerminate();
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::SocialDraft), "Half a status");
+}
+
 TEST_F(SocialControllerTest, TwoNetworksGiveTheSmallerLimitAndTheDraftIsKept) {
     activate(kTwitter);
     activate(kFacebook);
