@@ -287,16 +287,27 @@ void writeBook(int changed = -1) {
     }
 }
 
-// One inbox reply stored as the client stores it; false when it stored something else.
-bool storeInbox(const QString& reply, benchmark::State& state) {
+// One inbox reply stored as the client stores it.
+bool saveReply(const QString& reply) {
     const ContactManager::LookupBatch lookups;
     const MirvoInManager::Inbox inbox =
         MirvoInManager::messageListFromResponse(Response::responseFromString(reply));
-    const bool saved = MirvoInManager::saveInbox(inbox);
-    state.PauseTiming();
+    return MirvoInManager::saveInbox(inbox);
+}
+
+// Whether the reply left what it should; then the store as it was before it.
+bool checkedAndRemoved(bool saved) {
     SettingsManager::resetCache();
     const bool ok = saved && inboxStored();
     removeInbox();
+    return ok;
+}
+
+// The reply stored in the timed part, checked and taken away outside it.
+bool storeInbox(const QString& reply, benchmark::State& state) {
+    const bool saved = saveReply(reply);
+    state.PauseTiming();
+    const bool ok = checkedAndRemoved(saved);
     state.ResumeTiming();
     return ok;
 }
@@ -304,7 +315,7 @@ bool storeInbox(const QString& reply, benchmark::State& state) {
 // The second and later downloads: the book has not changed since the first.
 void BM_StoreInboxReply(benchmark::State& state) {
     const QString reply = inboxReply();
-    if (!storeInbox(reply, state)) {
+    if (!checkedAndRemoved(saveReply(reply))) {
         state.SkipWithError("the client stored something else");
         return;
     }
