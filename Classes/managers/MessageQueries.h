@@ -4,9 +4,10 @@
 // that check they are served by indexes and the benchmarks that run them raw.
 namespace MessageQueries {
 // A message is listed while its account exists; a received message stored without an account
-// (account 0: no account of its service matched) is listed too.
-#define MIRVO_VISIBLE_ACCOUNT                                          \
-    "(EXISTS (SELECT 1 FROM accounts a WHERE a.id = m.account_id) OR " \
+// (account 0: no account of its service matched) is listed too. The accounts are read once per
+// statement for the IN, not once per row as a correlated EXISTS would be.
+#define MIRVO_VISIBLE_ACCOUNT                        \
+    "(m.account_id IN (SELECT id FROM accounts) OR " \
     "(m.account_id = 0 AND m.type < 2)) "
 
 // A message with its number twice among its contacts counts once: only its first such row.
