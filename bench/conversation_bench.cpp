@@ -143,6 +143,13 @@ QList<int> g_newestIds;
 // The newest 20 of the long conversation through the store.
 void BM_StorePageRead(benchmark::State& state) {
     const ContactPtr contact = contactFor(kLong);
+    // The column counts before it reads its window, and the window uses that count: only the
+    // page's own query is timed, its pages read once before as the raw side's are.
+    if (MessageManager::messageCountForUser(number(kLong)) != kLong ||
+        MessageManager::messageListForUser(contact, kLong - 20, 20).size() != 20) {
+        state.SkipWithError("wrong count");
+        return;
+    }
     for (auto _ : state) {
         const QList<MessagePtr> page = MessageManager::messageListForUser(contact, kLong - 20, 20);
         QList<int> ids;
@@ -172,11 +179,19 @@ void BM_StoreCount(benchmark::State& state) {
 // The same window with the store's statement in raw SQLite, prepared once and run again each
 // round, the columns read out as text and the rows put oldest first, as the store gives them.
 void BM_RawPageQuery(benchmark::State& state) {
+    // A connection set up as the store's, its cache warm before the first timed round.
     sqlite3* db = nullptr;
     sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     const QByteArray phone = number(kLong).toUtf8();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, MessageQueries::ConversationPageFromNewest, -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, phone.constData(), -1, SQLITE_STATIC);
+    sqlite3_bind_int(statement, 2, 20);
+    sqlite3_bind_int(statement, 3, 0);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
     for (auto _ : state) {
         sqlite3_bind_text(statement, 1, phone.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_int(statement, 2, 20);
