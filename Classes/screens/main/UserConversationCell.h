@@ -56,6 +56,7 @@ protected:
 
 private:
     void loadMessageList();
+    void placeCountLabel();
 
     ContactPtr m_user;
     QPushButton* m_iconBtn = nullptr;

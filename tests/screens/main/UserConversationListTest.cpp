@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "model/Message.h"
 #include "model/MirvoContact.h"
 #include "platform/Clock.h"
+#include "platform/Localizer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -125,6 +127,42 @@ TEST_F(UserConversationListTest, CellsShowNameLastMessageDateAndCount) {
     EXPECT_EQ(first->dateText(), QLocale().toString(QTime(14, 0), QLocale::ShortFormat));
     EXPECT_EQ(first->countText(), "3 messages");
     EXPECT_TRUE(first->hasUnread());
+}
+
+TEST_F(UserConversationListTest, TheCountLabelFitsALongCountInEitherLanguage) {
+    struct Case {
+        const char* language;
+        QString count;
+    };
+    const Case cases[] = {{"en", "304 messages"}, {"it", "304 messaggi"}};
+    struct BackToEnglish {
+        ~BackToEnglish() { Localizer::installTranslators("en"); }
+    } backToEnglish;
+    ConversationSeed::seed(2, 304, kNow);
+    for (const Case& c : cases) {
+        Localizer::installTranslators(c.language);
+        window = std::make_unique<PhoneWindow>();
+        show();
+        UserConversationCell* cell = list->cellFor(ConversationSeed::number(1));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->countText(), c.count);
+        auto* count = cell->findChild<QLabel*>("msgNrLabel");
+        auto* preview = cell->findChild<QLabel*>("previewLabel");
+        ASSERT_NE(count, nullptr);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(c.count)) << c.language;
+        EXPECT_TRUE(count->parentWidget()->rect().contains(count->geometry())) << c.language;
+        EXPECT_FALSE(count->geometry().intersects(preview->geometry())) << c.language;
+        // A count that grows while the list is shown still fits.
+        cell->updateMsgNo(100304);
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(cell->countText()))
+            << c.language;
+        EXPECT_FALSE(count->geometry().intersects(preview->geometry())) << c.language;
+        cell->updateMsgNo(304);
+        EXPECT_FALSE(TestSupport::saveScreenshot(
+                         window.get(), QString("conversation_list_304_%1").arg(c.language))
+                         .isEmpty());
+    }
 }
 
 TEST_F(UserConversationListTest, ANewMessageForAConversationBeyondTheShownMovesIt) {
