@@ -241,7 +241,9 @@ void UserConversation::messageListResized(const QSize& size, const QRect& visibl
         return;
     }
     m_scrollView->setContentSize(size);
-    Q_UNUSED(visible);
+    if (!visible.isEmpty()) {
+        m_scrollView->scrollRectToVisible(visible, true);
+    }
 }
 
 void UserConversation::setLoading(bool loading) {
