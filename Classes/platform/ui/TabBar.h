@@ -20,6 +20,12 @@ class TabBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 49;
+    static constexpr int kTitlePixelSize = 10;
+    static constexpr int kSmallestTitlePixelSize = 7;
+
+    // The size of a title's font in a tab of that width: the usual one, or smaller until the
+    // whole title fits.
+    static int titlePixelSize(const QString& title, int buttonWidth);
 
     explicit TabBar(QWidget* parent = nullptr);
 
@@ -39,6 +45,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int kTitleMargin = 6;
+
     void refresh();
 
     QList<TabBarItem> m_items;
