@@ -77,7 +77,7 @@ void UserConversation::setScheduler(std::unique_ptr<StepScheduler> scheduler) {
 void UserConversation::viewDidLoad() {
     m_settingUp = true;
     if (m_user) {
-        setTitle(m_user->displayString());
+        setTitle(conversationTitle());
     }
     setUpMessage();
     buildView();
@@ -252,6 +252,15 @@ void UserConversation::setLoading(bool loading) {
     updateLoading();
 }
 
+QString UserConversation::conversationTitle() const {
+    // Named as the conversation list names its row, from the stored messages (a reply brings
+    // the sender's name), so the two agree also before the list is read again.
+    const MirvoContactPtr named =
+        MessageManager::conversationContact(m_user->formattedPhoneNumber());
+    const QString name = named ? named->screenName() : QString();
+    return name.isEmpty() ? m_user->displayString() : name;
+}
+
 bool UserConversation::loading() const {
     return m_settingUp || m_sending || m_refreshing || m_paging;
 }
@@ -266,7 +275,7 @@ void UserConversation::updateLoading() {
     } else {
         navigationItem()->setTitleView(nullptr);
         if (m_user) {
-            setTitle(m_user->displayString());
+            setTitle(conversationTitle());
         }
     }
 }
