@@ -50,32 +50,36 @@ QToolButton* TabBar::buttonForTag(int tag) const {
     return nullptr;
 }
 
-int TabBar::titlePixelSize(const QString& title, int buttonWidth) {
-    // A title too long for its tab is set smaller, never cut: the tab must say what it opens.
+QFont TabBar::titleFont(const QString& title, int buttonWidth) {
+    // A title too long for its tab is set narrower, then smaller, never cut: the tab must say
+    // what it opens.
     QFont font;
     font.setBold(true);
-    for (int size = kTitlePixelSize; size > kSmallestTitlePixelSize; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(title) <= buttonWidth - kTitleMargin) {
-            return size;
-        }
+    font.setPixelSize(kTitlePixelSize);
+    const auto fits = [&]() {
+        return QFontMetrics(font).horizontalAdvance(title) <= buttonWidth - kTitleMargin;
+    };
+    if (fits()) {
+        return font;
     }
-    return kSmallestTitlePixelSize;
+    font.setStretch(QFont::Condensed);
+    for (int size = kTitlePixelSize; size > kSmallestTitlePixelSize && !fits(); --size) {
+        font.setPixelSize(size - 1);
+    }
+    return font;
 }
 
 void TabBar::refresh() {
     for (int index = 0; index < m_items.size(); ++index) {
         QToolButton* button = m_buttons.at(index);
         const bool selected = m_items.at(index).tag == m_selected;
-        const int size = titlePixelSize(button->text().replace("&&", "&"), button->width());
-        button->setStyleSheet(
-            (selected ? QStringLiteral("QToolButton { color: white; font-size: %1px; font-weight: "
-                                       "bold; background: rgba(255, 255, 255, 40);"
-                                       " border-radius: 3px; }")
-                      : QStringLiteral("QToolButton { color: rgb(150, 150, 150); font-size: %1px;"
-                                       " font-weight: bold; background: transparent;"
-                                       " border: none; }"))
-                .arg(size));
+        button->setFont(titleFont(button->text().replace("&&", "&"), button->width()));
+        button->setStyleSheet(selected
+                                  ? QStringLiteral("QToolButton { color: white;"
+                                                   " background: rgba(255, 255, 255, 40);"
+                                                   " border-radius: 3px; }")
+                                  : QStringLiteral("QToolButton { color: rgb(150, 150, 150);"
+                                                   " background: transparent; border: none; }"));
     }
 }
 

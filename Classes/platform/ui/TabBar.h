@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -23,9 +24,9 @@ public:
     static constexpr int kTitlePixelSize = 10;
     static constexpr int kSmallestTitlePixelSize = 7;
 
-    // The size of a title's font in a tab of that width: the usual one, or smaller until the
-    // whole title fits.
-    static int titlePixelSize(const QString& title, int buttonWidth);
+    // A title's font in a tab of that width: the usual one, or a narrower and then a smaller
+    // one until the whole title fits.
+    static QFont titleFont(const QString& title, int buttonWidth);
 
     explicit TabBar(QWidget* parent = nullptr);
 
