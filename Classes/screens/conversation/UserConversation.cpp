@@ -242,7 +242,9 @@ void UserConversation::messageListResized(const QSize& size, const QRect& visibl
     }
     m_scrollView->setContentSize(size);
     if (!visible.isEmpty()) {
-        m_scrollView->scrollRectToVisible(visible, true);
+        // Its top clear of the account strip, which lies over the top inset.
+        m_scrollView->scrollRectToVisible(
+            QRectF(visible).adjusted(0, -m_scrollView->contentInset().top(), 0, 0), true);
     }
 }
 

@@ -230,7 +230,8 @@ TEST_F(MessageColumnTest, PagingBringsTheNewWindowIntoView) {
     steps->runAll();
     settle();
     EXPECT_EQ(firstAndLast(), "Message 6..Message 25");
-    EXPECT_EQ(scroll->contentOffset().y(), 0);
+    // The top of the column shows, under the account strip over the top inset.
+    EXPECT_EQ(scroll->contentOffset().y(), -scroll->contentInset().top());
 
     // Laid out again after a deletion, the view stays where the user was.
     scroll->setContentOffset(QPointF(0, 300), false);
