@@ -120,6 +120,12 @@ void UserConversationCell::initLayout() {
     m_iconBtn->setVisible(MessageManager::unreadMessagesForUser(number) >= 1);
 }
 
+void UserConversationCell::updateTitle() {
+    if (m_user != nullptr) {
+        m_titleLabel->setText(m_user->displayString());
+    }
+}
+
 void UserConversationCell::updateMsgNo(int count) {
     m_msgNrLabel->setText(count < 2 ? qtTrId("OneMessage") : qtTrId("MessagesNo").arg(count));
     placeCountLabel();

@@ -18,6 +18,7 @@
 #include "platform/ui/TableView.h"
 #include "screens/main/UserConversationCell.h"
 #include "screens/main/UserConversationList.h"
+#include "storage/SQLite.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -181,6 +182,24 @@ TEST_F(UserConversationListTest, ANewMessageForAConversationBeyondTheShownMovesI
     settle();
     EXPECT_EQ(rows(), 30);
     EXPECT_EQ(shownNames().filter("Person 30").size(), 1);
+}
+
+TEST_F(UserConversationListTest, AReplyWithANameNamesTheRowAsReadingTheListWould) {
+    // Only messages to a typed number, named nowhere yet.
+    ConversationSeed::seed(1, 2, kNow);
+    SQLite::writeQuery("UPDATE contacts SET screen_name = ''");
+    show();
+    UserConversationCell* cell = list->cellFor(ConversationSeed::number(1));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->titleText(), cell->user()->phoneNumber());
+    list->updateConversationCell(received(ConversationSeed::number(1), "Hi", "Bruno"),
+                                 MessageTypeReceived);
+    EXPECT_EQ(cell->titleText(), "Bruno");
+    EXPECT_EQ(cell->user()->displayString(), "Bruno") << "the conversation it opens is named so";
+    // A message without a name leaves the row's name alone.
+    list->updateConversationCell(received(ConversationSeed::number(1), "Again"),
+                                 MessageTypeReceived);
+    EXPECT_EQ(cell->titleText(), "Bruno");
 }
 
 TEST_F(UserConversationListTest, AMessageFromANewNumberComesInAtTheTop) {
