@@ -28,6 +28,15 @@ const int kLeftTurn[] = {0, 3, 4, 2, 1};
 const int kRightTurn[] = {0, 4, 3, 1, 2};
 }  // namespace
 
+PhoneWindow::Preparation& PhoneWindow::preparation() {
+    static Preparation prepare;
+    return prepare;
+}
+
+void PhoneWindow::setPreparation(Preparation prepare) {
+    preparation() = std::move(prepare);
+}
+
 PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     current() = this;
     // The badge shows in the title too, where the desktop shows windows by name.
@@ -48,6 +57,9 @@ PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     m_keyboard = new KeyboardPanel(this);
     m_keyboard->hide();
     setFixedSize(kShortSide, kLongSide);
+    if (const Preparation& prepare = preparation()) {
+        prepare(this);
+    }
 
     auto* left = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this);
     connect(left, &QShortcut::activated, this, [this]() { rotateLeft(); });

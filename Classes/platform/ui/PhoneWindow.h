@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
+
 class KeyboardPanel;
 class StatusBar;
 class ViewController;
@@ -20,6 +22,12 @@ public:
 
     explicit PhoneWindow(QWidget* parent = nullptr);
     ~PhoneWindow() override;
+
+    // Work every new window gets before it is first shown: a part that needs a window of
+    // another kind (the web engine's) gets it then, so the window is never made again later,
+    // which would make it jump.
+    using Preparation = std::function<void(PhoneWindow* window)>;
+    static void setPreparation(Preparation preparation);
 
     // The window made last that is still there, or null.
     static PhoneWindow* instance();
@@ -69,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static Preparation& preparation();
     void layoutParts();
     void focusChanged(QWidget* old, QWidget* now);
     void setKeyboardUp(bool up);

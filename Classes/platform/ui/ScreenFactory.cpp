@@ -9,7 +9,31 @@ QHash<QString, ScreenFactory::Maker>& makers() {
     static QHash<QString, ScreenFactory::Maker> registered;
     return registered;
 }
+
+struct BuiltIn {
+    QStringList names;
+    QStringList twice;
+};
+
+BuiltIn& builtIn() {
+    static BuiltIn registered;
+    return registered;
+}
 }  // namespace
+
+bool ScreenFactory::registerBuiltInScreen(const QString& name, Maker maker) {
+    BuiltIn& registered = builtIn();
+    if (registered.names.contains(name)) {
+        registered.twice.append(name);
+    } else {
+        registered.names.append(name);
+    }
+    return registerScreen(name, std::move(maker));
+}
+
+QStringList ScreenFactory::builtInNamesRegisteredTwice() {
+    return builtIn().twice;
+}
 
 bool ScreenFactory::registerScreen(const QString& name, Maker maker) {
     if (!maker) {

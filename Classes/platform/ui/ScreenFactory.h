@@ -15,6 +15,11 @@ public:
 
     // Returns true, so that it can initialise a static.
     static bool registerScreen(const QString& name, Maker maker);
+    // A screen's own registration (MIRVO_REGISTER_SCREEN): a name that two screens claim is
+    // noted, since which one wins would depend on the link order.
+    static bool registerBuiltInScreen(const QString& name, Maker maker);
+    // The names that more than one screen registered itself under.
+    static QStringList builtInNamesRegisteredTwice();
     static void unregisterScreen(const QString& name);
     // The maker registered under the name, or an empty one (for tests that stand in a screen
     // and put the real one back).
@@ -33,10 +38,10 @@ public:
 // class whose constructor takes the interface-file name.
 #define MIRVO_REGISTER_SCREEN_JOIN2(a, b) a##b
 #define MIRVO_REGISTER_SCREEN_JOIN(a, b) MIRVO_REGISTER_SCREEN_JOIN2(a, b)
-#define MIRVO_REGISTER_SCREEN(name, Class)                                              \
-    namespace {                                                                         \
-    [[maybe_unused]] const bool MIRVO_REGISTER_SCREEN_JOIN(kRegistered, __LINE__) =     \
-        ScreenFactory::registerScreen(name, [](const QString& nib) -> ViewController* { \
-            return new Class(nib);                                                      \
-        });                                                                             \
+#define MIRVO_REGISTER_SCREEN(name, Class)                                                     \
+    namespace {                                                                                \
+    [[maybe_unused]] const bool MIRVO_REGISTER_SCREEN_JOIN(kRegistered, __LINE__) =            \
+        ScreenFactory::registerBuiltInScreen(name, [](const QString& nib) -> ViewController* { \
+            return new Class(nib);                                                             \
+        });                                                                                    \
     }

@@ -34,7 +34,7 @@ AccountEditorRows AccountEditorRows::build(const Account& account, TextFieldDele
     const Service& service = *account.service();
     built.add(Name, EditorRow::textField(qtTrId("Name"), kNameTag, account.name(), delegate,
                                          kNameCellTag));
-    EditorRow type = EditorRow::summary(qtTrId("SMSType"), service.completeName(), kSmsTypeCellTag);
+    EditorRow type = EditorRow::summary(qtTrId("SMSType"), service.name(), kSmsTypeCellTag);
     // A stored account keeps its service; the row still opens the picker.
     type.hideArrow = account.aId() > 0;
     built.add(SmsType, type);

@@ -10,8 +10,6 @@
 #include "screens/accounts/AccountCell.h"
 #include "screens/accounts/AccountEditor.h"
 
-MIRVO_REGISTER_SCREEN("AccountList", AccountList)
-
 namespace {
 constexpr int kSlideRight = 1;
 }

@@ -77,7 +77,7 @@ void UserConversation::setScheduler(std::unique_ptr<StepScheduler> scheduler) {
 void UserConversation::viewDidLoad() {
     m_settingUp = true;
     if (m_user) {
-        setTitle(m_user->displayString());
+        setTitle(conversationTitle());
     }
     setUpMessage();
     buildView();
@@ -226,13 +226,26 @@ void UserConversation::messageListResized(const QSize& size, const QRect& visibl
         return;
     }
     m_scrollView->setContentSize(size);
-    Q_UNUSED(visible);
+    if (!visible.isEmpty()) {
+        // Its top clear of the account strip, which lies over the top inset.
+        m_scrollView->scrollRectToVisible(
+            QRectF(visible).adjusted(0, -m_scrollView->contentInset().top(), 0, 0), true);
+    }
 }
 
 void UserConversation::setLoading(bool loading) {
     // The column's paging.
     m_paging = loading;
     updateLoading();
+}
+
+QString UserConversation::conversationTitle() const {
+    // Named as the conversation list names its row, from the stored messages (a reply brings
+    // the sender's name), so the two agree also before the list is read again.
+    const MirvoContactPtr named =
+        MessageManager::conversationContact(m_user->formattedPhoneNumber());
+    const QString name = named ? named->screenName() : QString();
+    return name.isEmpty() ? m_user->displayString() : name;
 }
 
 bool UserConversation::loading() const {
@@ -249,7 +262,7 @@ void UserConversation::updateLoading() {
     } else {
         navigationItem()->setTitleView(nullptr);
         if (m_user) {
-            setTitle(m_user->displayString());
+            setTitle(conversationTitle());
         }
     }
 }

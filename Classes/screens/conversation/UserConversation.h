@@ -183,6 +183,8 @@ private:
     void buildView();
     void layoutView();
     void updateLoading();
+    // The contact's name as the conversation list gives it, else its display text.
+    QString conversationTitle() const;
     void updateSendButton();
     void showAccountName();
     void addMessageToList(const MessagePtr& message);

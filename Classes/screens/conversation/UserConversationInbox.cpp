@@ -71,6 +71,9 @@ void UserConversation::inboxDownloaded(const Response& reply) {
     for (const MessagePtr& message : ours) {
         addMessageToList(message);
     }
+    if (!ours.isEmpty()) {
+        updateLoading();  // the title again: a reply may have brought the contact's name
+    }
     for (const MessagePtr& message : inbox.messages) {
         if (m_conversationList) {
             m_conversationList->updateConversationCell(message, MessageTypeReceived);

@@ -1,5 +1,7 @@
 #include "screens/conversation/UserMessageList.h"
 
+#include <algorithm>
+
 #include "managers/AlertManager.h"
 #include "managers/MessageManager.h"
 #include "platform/Folders.h"
@@ -28,8 +30,7 @@ UserMessageList::UserMessageList(const ContactPtr& user, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
-    m_totMsg =
-        user ? qMax(0, MessageManager::messageCountForUser(user->formattedPhoneNumber())) : 0;
+    m_totMsg = storedCount();
     m_window = MessageWindow::initial(m_totMsg);
     loadListRange(m_window);
     if (m_window.earlierShown) {
@@ -49,6 +50,20 @@ UserMessageList::~UserMessageList() = default;
 
 void UserMessageList::setScheduler(std::unique_ptr<StepScheduler> scheduler) {
     m_scheduler = std::move(scheduler);
+}
+
+int UserMessageList::storedCount() const {
+    return m_user ? qMax(0, MessageManager::messageCountForUser(m_user->formattedPhoneNumber()))
+                  : 0;
+}
+
+void UserMessageList::followStore(int deletedRows) {
+    const int before = m_totMsg;
+    m_totMsg = storedCount();
+    // A message added while an earlier window is shown lies beyond it and only counts in the
+    // total; one added to the newest window, or deleted from the window, changes its length.
+    const int change = deletedRows > 0 ? -deletedRows : m_window.laterShown ? 0 : m_totMsg - before;
+    m_window.length = qBound(0, m_window.length + change, qMax(0, m_totMsg - m_window.start));
 }
 
 int UserMessageList::columnWidth() const {
@@ -115,6 +130,12 @@ UserMessage* UserMessageList::addMessage(const MessagePtr& message, bool animate
         m_lastDate = message->date();
     }
     auto* row = new UserMessage(message, showDate, columnWidth(), this);
+    if (m_editing) {
+        row->showCheckbox();
+        if (message->type() == MessageTypeReceived) {
+            row->toggleAnimation();
+        }
+    }
     if (!animated) {
         m_balloonList.append(row);
         placeBalloon(row, m_lastYPos);
@@ -146,6 +167,8 @@ UserMessage* UserMessageList::addMessage(const MessagePtr& message, bool animate
             resize(width(), m_lastYPos);
         }
         row->fadeIn();
+        // Only a new message is added animated.
+        followStore(0);
     }
     connect(row->balloon(), &MessageBalloon::pictureTouched, this, [this](const QImage& picture) {
         if (MessageListOwner* owner = m_parentController.get()) {
@@ -180,8 +203,11 @@ void UserMessageList::redrawBalloons() {
     resize(width, m_lastYPos);
     placeButtons();
     if (MessageListOwner* owner = m_parentController.get()) {
-        owner->messageListResized(size(), geometry());
+        // After paging the new window comes into view; after a deletion the view stays where
+        // the user was.
+        owner->messageListResized(size(), m_bringIntoView ? geometry() : QRect());
     }
+    m_bringIntoView = false;
     update();
 }
 
@@ -209,11 +235,13 @@ void UserMessageList::buttonTouched(QPushButton* button) {
 void UserMessageList::reloadMessages() {
     loadListRange(m_window);
     initMessageList();
+    m_bringIntoView = true;
     redrawBalloons();
     setOwnerLoading(false);
 }
 
 void UserMessageList::showDeleteButtons() {
+    m_editing = true;
     for (UserMessage* row : m_balloonList) {
         row->showCheckbox();
         if (row->msg()->type() == MessageTypeReceived && !row->editMode()) {
@@ -223,6 +251,7 @@ void UserMessageList::showDeleteButtons() {
 }
 
 void UserMessageList::hideDeleteButtons() {
+    m_editing = false;
     for (UserMessage* row : m_balloonList) {
         row->hideCheckbox();
         if (row->editMode()) {
@@ -285,6 +314,7 @@ void UserMessageList::deleteSelectedMessages() {
             }
         }
     }
+    followStore(int(std::count(stored.begin(), stored.end(), true)));
     if (!deleted.isEmpty()) {
         m_scheduler->cancel(m_redrawStep);
         m_redrawStep = m_scheduler->schedule(kRedrawAfterDeleteMs, [this] { redrawBalloons(); });

@@ -246,7 +246,7 @@ void OtherSettingsManager::openInfo() {
         return;
     }
     page->setTitle(qtTrId("MirvoInfo"));
-    page->setCosts(OtherSettingsRules::infoCosts(AccountManager::mirvoServiceList()));
+    page->setTiers(OtherSettingsRules::infoTiers(AccountManager::mirvoServiceList()));
     push(page, true);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "screens/accounts/AccountEditor.h"
 #include "screens/accounts/AccountList.h"
 #include "screens/accounts/AccountListContainer.h"
+#include "screens/accounts/AccountListManager.h"
 #include "screens/accounts/ServicePicker.h"
 #include "screens/blocks/accountpicker/AccountPicker.h"
 #include "screens/blocks/editor/MirvoEditorTable.h"
@@ -99,6 +101,15 @@ protected:
         account->setUsername("anna");
         account->setPassword("pw-1");
         return AccountManager::saveAccount(account) >= 0 ? account->aId() : 0;
+    }
+    // A label on screen shows exactly the text.
+    bool shownOnScreen(const QString& text) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) {
+                return true;
+            }
+        }
+        return false;
     }
     static int accountRows() { return int(AccountManager::editableAccountList().size()); }
 
@@ -225,6 +236,10 @@ TEST_F(AccountEditorTest, ThePickerChangesTheServiceAndTheRowsFollowIt) {
     type(201, "Home");
     type(202, "anna");
     type(203, "pw");
+    // The SMS type row names the service, without the cost the pickers add to free ones.
+    const auto shownType = [&]() { return editor->editorTable()->sections().first().list.at(1); };
+    EXPECT_EQ(shownType().rightLabel, "Operator site");
+    EXPECT_TRUE(shownOnScreen("Operator site"));
     editor->editorTable()->tableView()->tapRowAtIndexPath({0, 1});
     settle();
     auto* picker = qobject_cast<ServicePicker*>(navigation->topViewController());
@@ -244,6 +259,8 @@ TEST_F(AccountEditorTest, ThePickerChangesTheServiceAndTheRowsFollowIt) {
     EXPECT_EQ(editor->account()->service()->sId(), 14);
     back();
     EXPECT_EQ(shownCellTags(editor), (QList<int>{301, 302, 303, 304, 305}));
+    EXPECT_EQ(shownType().rightLabel, "Operator with sender");
+    EXPECT_TRUE(shownOnScreen("Operator with sender"));
     type(204, "3331234567");
     back();
     ASSERT_EQ(accountRows(), 1);
@@ -400,4 +417,18 @@ TEST_F(AccountEditorTest, DeletingARowRemovesTheAccountAndItsPassword) {
     list->toggleListEdit();
     EXPECT_EQ(list->editBtn()->text(), qtTrId("Delete"));
     EXPECT_FALSE(table->isEditing());
+}
+
+TEST(AccountScreenNamesTest, AccountListIsTheAccountTabAndNoNameIsClaimedTwice) {
+    TestSupport::freshDatabase();
+    EXPECT_EQ(ScreenFactory::builtInNamesRegisteredTwice(), QStringList());
+    std::unique_ptr<ViewController> tab(ScreenFactory::create("AccountList"));
+    EXPECT_NE(qobject_cast<AccountListManager*>(tab.get()), nullptr);
+    // The table inside the operator-site list is its container's own.
+    std::unique_ptr<ViewController> container(ScreenFactory::create("AccountListContainer"));
+    auto* list = qobject_cast<AccountListContainer*>(container.get());
+    ASSERT_NE(list, nullptr);
+    list->view();
+    ASSERT_NE(list->aList(), nullptr);
+    EXPECT_EQ(list->aList()->parent(), list);
 }

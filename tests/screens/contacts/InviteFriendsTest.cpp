@@ -1,12 +1,15 @@
 // The invite-friends screen through its widgets: invitees as balloons, the address book with
 // switches, the preview, the checks before sending, and every outcome of the request.
+#include <QLabel>
 #include <QPushButton>
 
 #include "ContactScreenFixture.h"
 #include "model/Contact.h"
 #include "model/MirvoContact.h"
+#include "platform/Localizer.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -21,6 +24,7 @@
 #include "screens/contacts/InviteReport.h"
 #include "screens/contacts/InviteeList.h"
 #include "screens/contacts/UsedContactCell.h"
+#include "screens/sending/ReportCell.h"
 #include "screens/sending/ReportResult.h"
 #include "screens/sending/ReportTableController.h"
 #include "service/Response.h"
@@ -238,6 +242,63 @@ TEST_F(InviteFriendsTest, SeveralInviteesGetAReportInTheOrderSentEvenWhenTheList
     transport->answer("r=20");
     settle();
     EXPECT_EQ(navigation->topViewController(), root) << "success pops to the root";
+}
+
+TEST_F(InviteFriendsTest, TheReportShowsWholeNumbersAndTitlesThatFitInEitherLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localizer::installTranslators("en"); }
+    } backToEnglish;
+    for (const char* language : {"en", "it"}) {
+        SCOPED_TRACE(language);
+        Localizer::installTranslators(language);
+        if (QString(language) != "en") {
+            invite = new InviteFriendsController;
+            auto preview = std::make_unique<ManualStepScheduler>();
+            previewSteps = preview.get();
+            invite->setScheduler(std::move(preview));
+        }
+        show();
+        typeName("Luca");
+        // One long name with two numbers (which the rows must tell apart) and another long one.
+        invite->addContact(Contact::create("3331000001", "Nadia Marino Bellavista"));
+        invite->addContact(Contact::create("3471000002", "Nadia Marino Bellavista"));
+        invite->addContact(Contact::create("3331000003", "Giovanbattista Esposito Ferraro"));
+        invite->sendInvites();
+        transport->answer("r=70&s_0=5&s_1=20&s_2=61");
+        settle();
+        ReportTableController* report = invite->reportView();
+        ASSERT_NE(report, nullptr);
+        ASSERT_EQ(navigation->topViewController(), report);
+        const QStringList numbers = {"(393331000001)", "(393471000002)", ""};
+        for (int row = 0; row < 3; ++row) {
+            auto* cell =
+                qobject_cast<ReportCell*>(report->tableView()->cellForRowAtIndexPath({0, row}));
+            ASSERT_NE(cell, nullptr);
+            auto* name = cell->findChild<QLabel*>("contactNameLbl");
+            ASSERT_NE(name, nullptr);
+            const QString shown = cell->shownNameText();
+            const std::string text = shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(numbers.at(row))) << text;
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << text << ": the name gives way";
+            EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->width()) << text;
+            // The result beside it stays clear of the name.
+            const QLabel* result = cell->findChild<QLabel*>("contactResult");
+            const int resultLeft = result->isVisible()
+                                       ? result->geometry().right() -
+                                             result->fontMetrics().horizontalAdvance(result->text())
+                                       : cell->findChild<QWidget*>("mirvoIcon")->x();
+            EXPECT_LT(name->geometry().right(), resultLeft) << text;
+        }
+        NavigationBar* bar = navigation->navigationBar();
+        EXPECT_EQ(bar->titleLabel()->text(), qtTrId("SendReport"));
+        EXPECT_EQ(bar->backButton()->text(), qtTrId("Back"));
+        EXPECT_EQ(bar->rightButton()->text(), qtTrId("RetrySend"));
+        EXPECT_FALSE(TestSupport::saveScreenshot(
+                         &window, QString("invite_report_long_names_%1").arg(language))
+                         .isEmpty());
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
 }
 
 TEST_F(InviteFriendsTest, AnotherCodeOrAReportWithoutValuesForSeveralShowsTheCodesText) {

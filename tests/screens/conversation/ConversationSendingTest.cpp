@@ -1,6 +1,7 @@
 // The conversation's send and inbox paths through recorded requests: one send at a time, the
 // stored sent copy, the signature rule, results of every kind, and received messages stored
 // before their balloons.
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
 #include "platform/SoundPlayer.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "screens/composer/ManualStepScheduler.h"
@@ -243,6 +245,26 @@ TEST_F(ConversationSendingTest, ReceivedMessagesAreStoredBeforeTheirBalloons) {
     reloaded.initMessageList();
     ASSERT_EQ(reloaded.balloonList().size(), 1);
     EXPECT_EQ(reloaded.balloonList().first()->balloon()->text(), "Message 1");
+}
+
+TEST_F(ConversationSendingTest, TheTitleNamesTheContactAsTheListRowDoes) {
+    // Only sent messages, to a typed number nobody named yet.
+    seed(2);
+    SQLite::writeQuery("UPDATE contacts SET screen_name = ''");
+    SQLite::writeQuery("UPDATE messages SET type = 2");
+    open(MirvoContact::create("+" + QString(kNumber)));
+    QLabel* title = navigation->navigationBar()->titleLabel();
+    EXPECT_EQ(title->text(), "3331234567");
+
+    // The first reply carries the sender's name: the title takes it at once, as the list's row
+    // does when it is read.
+    conversation->refreshMessages();
+    inboxReply(
+        QString("r=20&o=78&m_b0=Hi&m_f0=Bruno&m_p0=%1&m_t0=1800000000").arg(kNumber));
+    EXPECT_EQ(balloonTexts().last(), "Hi");
+    EXPECT_EQ(MessageManager::conversationContact(kNumber)->screenName(), "Bruno");
+    EXPECT_EQ(conversation->title(), "Bruno");
+    EXPECT_EQ(title->text(), "Bruno");
 }
 
 TEST_F(ConversationSendingTest, ASenderInAnotherFormOfTheSameNumber) {

@@ -5,6 +5,7 @@
 #include "MirvoBuildConfig.h"
 #include "model/Service.h"
 #include "platform/Log.h"
+#include "screens/credit/MirvoInfoPage.h"
 #include "screens/settings/CountryCodeRule.h"
 #include "screens/settings/OtherSettingsManager.h"
 #include "screens/settings/OtherSettingsRules.h"
@@ -61,17 +62,35 @@ TEST_F(OtherSettingsRulesTest, StatusNumbersKeepTheActiveOnesWithTheirRetryAtThe
     EXPECT_EQ(all.retries, QStringList({"4", ""}));
 }
 
-TEST_F(OtherSettingsRulesTest, TheInfoPageTakesTiersTwoOneZeroByIdAndZeroForMissingOnes) {
-    auto tier = [](int id, int cost) {
+TEST_F(OtherSettingsRulesTest, TheInfoPageNamesEachTierBesideItsOwnCost) {
+    auto tier = [](int id, const QString& name, int cost) {
         auto service = std::make_shared<Service>();
         service->setSId(id);
+        service->setName(name);
         service->setCost(cost);
         return service;
     };
-    EXPECT_EQ(OtherSettingsRules::infoCosts({tier(3, 12), tier(1, 4), tier(2, 8)}),
-              QList<int>({12, 8, 4}));
-    EXPECT_EQ(OtherSettingsRules::infoCosts({tier(2, 8), tier(1, 4)}), QList<int>({0, 8, 4}));
-    EXPECT_EQ(OtherSettingsRules::infoCosts({}), QList<int>({0, 0, 0}));
+    struct Case {
+        QList<std::shared_ptr<Service>> ownTiers;
+        QString prices;
+    };
+    const Case cases[] = {
+        // Positions 2, 1 and 0 by service id, whatever the list's order.
+        {{tier(4, "Standard SMS", 5), tier(3, "Classic SMS", 10), tier(5, "Long SMS", 15),
+          tier(1, "Free SMS", 0)},
+         "Standard SMS: 5 cents\nClassic SMS: 10 cents\nFree SMS: 0 cents"},
+        // Fewer than three: only those there are, never a figure without its name.
+        {{tier(4, "Standard SMS", 5), tier(3, "Classic SMS", 10)},
+         "Standard SMS: 5 cents\nClassic SMS: 10 cents"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        MirvoInfoPage page;
+        page.setTiers(OtherSettingsRules::infoTiers(c.ownTiers));
+        EXPECT_EQ(
+            page.text(),
+            "Mirvo sends your text messages at low cost.\n\nPrices per message:\n" + c.prices);
+    }
 }
 
 TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQueryOverHttpsOnly) {
