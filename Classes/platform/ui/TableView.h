@@ -120,6 +120,7 @@ private:
     bool m_allowsSelection = true;
     bool m_editing = false;
     QPoint m_touchStart;
+    QPoint m_touchStartInWindow;
     bool m_dragged = false;
     std::optional<IndexPath> m_swiped;
 };
