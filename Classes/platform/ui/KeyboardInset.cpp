@@ -87,7 +87,9 @@ void KeyboardInset::follow() {
     }
     const QRect field(focus->mapTo(content, QPoint(0, 0)), focus->size());
     QRect typing = field;
-    for (const QPointer<QWidget>& companion : m_companions.value(focus)) {
+    const auto own = m_companions.constFind(focus);
+    for (const QPointer<QWidget>& companion :
+         own != m_companions.constEnd() ? *own : m_companions.value(nullptr)) {
         if (companion != nullptr && companion->isVisible()) {
             typing |= QRect(companion->mapTo(content, QPoint(0, 0)), companion->size());
         }

@@ -17,7 +17,8 @@ class KeyboardInset : public QObject {
 public:
     explicit KeyboardInset(QScrollArea* scroll);
 
-    // The widgets kept in sight with the field while it is typed in, as far as they fit.
+    // The widgets kept in sight with the field while it is typed in, as far as they fit; for a
+    // null field, with every field that has none of its own.
     void keepVisibleWhileTyping(QWidget* field, const QList<QWidget*>& companions);
     // Insets and scrolls for the band as it is now.
     void follow();

@@ -298,3 +298,17 @@ TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
     transport->answer("r=22");
     settle();
 }
+
+TEST_F(MessageComposerScreenTest, OpenedWithoutRecipientsTheirFieldTakesTheKeyboardAndKeepsIt) {
+    TextField* field = composer->table()->contactsCell()->phoneNumberTf();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(window.isKeyboardUp());
+    // The table is reloaded for the turn; the row keeps its cell, the field its keyboard.
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(window.isKeyboardUp());
+    window.setOrientation(1);
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+}
