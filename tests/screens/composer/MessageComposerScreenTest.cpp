@@ -312,3 +312,24 @@ TEST_F(MessageComposerScreenTest, OpenedWithoutRecipientsTheirFieldTakesTheKeybo
     settle();
     EXPECT_TRUE(field->hasFocus());
 }
+
+TEST_F(MessageComposerScreenTest, OnItsSideWithTheKeyboardUpTheSendWithRowCanBeDraggedIntoSight) {
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    QWidget* row = composer->table()->accountCell();
+    QWidget* table = composer->table()->tableView();
+    const auto shown = [&](QWidget* part) {
+        return QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    };
+    const QRect area = shown(table);
+    ASSERT_GT(shown(row).bottom(), area.bottom()) << "the row starts out of sight";
+    // From the recipients row's free space under its field, up to the top.
+    TestSupport::dragAsPointer(&window, QPoint(20, shown(row).top() - 4),
+                               QPoint(20, area.top() + 1));
+    EXPECT_LE(shown(row).bottom(), area.bottom());
+    EXPECT_GE(shown(row).top(), area.top());
+    EXPECT_TRUE(window.isKeyboardUp()) << "a drag keeps the keyboard";
+    TestSupport::saveScreenshot(&window, "composer-landscape-keyboard-send-with");
+    window.setOrientation(1);
+}
