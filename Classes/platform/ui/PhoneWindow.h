@@ -85,6 +85,7 @@ private:
     bool focusWantsKeyboard() const;
     // The band over the screens, under every alert and action sheet.
     void raiseKeyboard();
+    void hidingWidget(QWidget* hidden);
 
     int m_orientation = 1;
     bool m_statusBarHidden = false;
@@ -92,6 +93,10 @@ private:
     bool m_closed = false;
     // The focus left a text input during a press: the band goes once the press has ended.
     bool m_keyboardDownPending = false;
+    // A Tab key is being handled: the focus it moves is the user's choice.
+    bool m_tabKeyDown = false;
+    // A text input that Qt gave the focus to by itself; it does not keep it.
+    QPointer<QWidget> m_unwantedFocus;
     StatusBar* m_statusBar = nullptr;
     QWidget* m_content = nullptr;
     KeyboardPanel* m_keyboard = nullptr;

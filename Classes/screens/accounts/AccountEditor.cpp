@@ -8,6 +8,7 @@
 #include "model/ServiceId.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/KeyboardInset.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
@@ -58,6 +59,8 @@ void AccountEditor::loadView() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_editorTable = new MirvoEditorTable(this);
     layout->addWidget(m_editorTable->view());
+    // The field being typed in stays above the keyboard, and every row can be scrolled there.
+    new KeyboardInset(m_editorTable->tableView());
     setView(root);
 }
 

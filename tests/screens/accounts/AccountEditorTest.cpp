@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "managers/AccountManager.h"
 #include "managers/AlertQueue.h"
@@ -12,7 +13,9 @@
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
@@ -27,6 +30,7 @@
 #include "screens/blocks/accountpicker/AccountPicker.h"
 #include "screens/blocks/editor/MirvoEditorTable.h"
 #include "storage/SQLite.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -431,4 +435,43 @@ TEST(AccountScreenNamesTest, AccountListIsTheAccountTabAndNoNameIsClaimedTwice) 
     list->view();
     ASSERT_NE(list->aList(), nullptr);
     EXPECT_EQ(list->aList()->parent(), list);
+}
+
+TEST_F(AccountEditorTest, TheSenderNumberStaysAboveTheKeyboardAndClearOfItsLabel) {
+    addService(14, "Operator with sender", "u&p&b");
+    openList()->newBtn()->trigger();
+    settle();
+    AccountEditor* editor = topEditor();
+    ASSERT_NE(editor, nullptr);
+    for (int orientation : {InterfaceOrientationPortrait, InterfaceOrientationLandscapeRight}) {
+        window.setOrientation(orientation);
+        settle();
+        TextField* sender = editor->fieldWithTag(204);
+        ASSERT_NE(sender, nullptr) << orientation;
+        TestSupport::clickAsPointer(sender);
+        settle();
+        ASSERT_TRUE(window.isKeyboardUp()) << orientation;
+        QTest::keyClicks(sender, "3331234567");
+        settle();
+        const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(orientation);
+        const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
+                              navigation->navigationBar()->height();
+        const QRect shown(sender->mapTo(&window, QPoint(0, 0)), sender->size());
+        EXPECT_GE(shown.top(), barBottom) << orientation;
+        EXPECT_LT(shown.bottom(), bandTop) << orientation;
+        if (orientation == InterfaceOrientationPortrait) {
+            TestSupport::saveScreenshot(&window, "account-editor-sender-keyboard");
+        }
+        sender->resignFirstResponder();
+        settle();
+        // The label's text ends before the value begins.
+        auto* label = sender->parentWidget()->findChild<QLabel*>("editorLabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), sender->x())
+            << label->text().toStdString();
+        EXPECT_EQ(sender->text(), "3331234567");
+        sender->clear();
+    }
+    TestSupport::saveScreenshot(&window, "account-editor-sender-landscape");
+    window.setOrientation(InterfaceOrientationPortrait);
 }

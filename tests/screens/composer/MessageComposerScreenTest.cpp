@@ -332,3 +332,38 @@ TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
     transport->answer("r=22");
     settle();
 }
+
+TEST_F(MessageComposerScreenTest, OpenedWithoutRecipientsTheirFieldTakesTheKeyboardAndKeepsIt) {
+    TextField* field = composer->table()->contactsCell()->phoneNumberTf();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(window.isKeyboardUp());
+    // The table is reloaded for the turn; the row keeps its cell, the field its keyboard.
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(window.isKeyboardUp());
+    window.setOrientation(1);
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(MessageComposerScreenTest, OnItsSideWithTheKeyboardUpTheSendWithRowCanBeDraggedIntoSight) {
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    QWidget* row = composer->table()->accountCell();
+    QWidget* table = composer->table()->tableView();
+    const auto shown = [&](QWidget* part) {
+        return QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    };
+    const QRect area = shown(table);
+    ASSERT_GT(shown(row).bottom(), area.bottom()) << "the row starts out of sight";
+    // From the recipients row's free space under its field, up to the top.
+    TestSupport::dragAsPointer(&window, QPoint(20, shown(row).top() - 4),
+                               QPoint(20, area.top() + 1));
+    EXPECT_LE(shown(row).bottom(), area.bottom());
+    EXPECT_GE(shown(row).top(), area.top());
+    EXPECT_TRUE(window.isKeyboardUp()) << "a drag keeps the keyboard";
+    TestSupport::saveScreenshot(&window, "composer-landscape-keyboard-send-with");
+    window.setOrientation(1);
+}

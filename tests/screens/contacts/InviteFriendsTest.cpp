@@ -29,6 +29,7 @@
 #include "screens/sending/ReportTableController.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
+#include "support/PointerClick.h"
 
 namespace {
 class InviteFriendsTest : public ContactScreenFixture {
@@ -379,3 +380,31 @@ TEST_F(InviteFriendsTest, TheInviteeTableDeletesARowByItsPlace) {
     invite = nullptr;
 }
 }  // namespace
+
+TEST_F(InviteFriendsTest, OnItsSideWithTheKeyboardUpThePreviewCanBeBroughtIntoSight) {
+    invite->addContact(MirvoContact::create("3331112222", "Gino"));
+    show();
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(window.orientation());
+    const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
+                          navigation->navigationBar()->height();
+    const auto shown = [&](QWidget* part) {
+        return QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    };
+    TestSupport::saveScreenshot(&window, "invite-landscape-keyboard");
+    // The preview's title and the first lines of its text, above the keyboard.
+    const auto previewInSight = [&]() {
+        const QRect text = shown(invite->msgText());
+        return shown(invite->msgTitle()).top() >= barBottom &&
+               text.top() + 2 * invite->msgText()->fontMetrics().height() < bandTop;
+    };
+    for (int drag = 0; drag < 6 && !previewInSight(); ++drag) {
+        TestSupport::dragAsPointer(&window, QPoint(5, bandTop - 10), QPoint(5, bandTop - 40));
+    }
+    EXPECT_TRUE(previewInSight());
+    EXPECT_TRUE(invite->nameField()->hasFocus()) << "a drag keeps the keyboard";
+    TestSupport::saveScreenshot(&window, "invite-landscape-keyboard-preview");
+    window.setOrientation(1);
+}
