@@ -1,6 +1,6 @@
 // The conversation screen over a long conversation and a short one: opening it until its first
-// page is painted, the store's page read beside the same query in raw SQLite, and one new
-// message added to the open conversation.
+// page is painted, the store's page read beside the same query in raw SQLite prepared once,
+// and one new message added to the open conversation.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -113,30 +113,53 @@ struct OpenScreen {
     UserConversation* conversation = nullptr;
 };
 
+// A write to the file, so that nothing the last opening counted is kept: each opening is a
+// first one, as after a download.
+void touchFile() {
+    static int tick = 0;
+    SQLite::writeQuery("REPLACE INTO settings (name, value) VALUES ('bench_tick', ?1)", {++tick});
+}
+
 void BM_OpenConversation(benchmark::State& state) {
     const int size = int(state.range(0));
     for (auto _ : state) {
         OpenScreen screen(size);
         benchmark::DoNotOptimize(screen.conversation->msgList()->balloonList().size());
         state.PauseTiming();
-        if (screen.conversation->msgList()->balloonList().size() != kShort) {
-            state.SkipWithError("the first page does not hold 20 messages");
+        if (screen.conversation->msgList()->balloonList().size() != kShort ||
+            screen.conversation->msgList()->totMsg() != size) {
+            state.SkipWithError("the first page does not hold 20 of the messages");
         }
         screen.window.close();
         QApplication::processEvents();
+        touchFile();
         state.ResumeTiming();
     }
 }
 
+// The ids of the newest 20 of the long conversation, oldest first: what both sides must read.
+QList<int> g_newestIds;
+
 // The newest 20 of the long conversation through the store.
 void BM_StorePageRead(benchmark::State& state) {
     const ContactPtr contact = contactFor(kLong);
+    // The column counts before it reads its window, and the window uses that count: only the
+    // page's own query is timed, its pages read once before as the raw side's are.
+    if (MessageManager::messageCountForUser(number(kLong)) != kLong ||
+        MessageManager::messageListForUser(contact, kLong - 20, 20).size() != 20) {
+        state.SkipWithError("wrong count");
+        return;
+    }
     for (auto _ : state) {
         const QList<MessagePtr> page = MessageManager::messageListForUser(contact, kLong - 20, 20);
-        if (page.size() != 20) {
-            state.SkipWithError("short page");
+        QList<int> ids;
+        for (const MessagePtr& message : page) {
+            ids.append(message->msgId());
         }
-        benchmark::DoNotOptimize(page.size());
+        if (ids != g_newestIds) {
+            state.SkipWithError("the store read other rows");
+            return;
+        }
     }
 }
 
@@ -146,32 +169,47 @@ void BM_StoreCount(benchmark::State& state) {
         if (MessageManager::messageCountForUser(number(kLong)) != kLong) {
             state.SkipWithError("wrong count");
         }
+        // Nothing counted is kept from the last round.
+        state.PauseTiming();
+        touchFile();
+        state.ResumeTiming();
     }
 }
 
-// The same page with the store's statement in raw SQLite, the columns read out as text.
+// The same window with the store's statement in raw SQLite, prepared once and run again each
+// round, the columns read out as text and the rows put oldest first, as the store gives them.
 void BM_RawPageQuery(benchmark::State& state) {
+    // A connection set up as the store's, its cache warm before the first timed round.
     sqlite3* db = nullptr;
     sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     const QByteArray phone = number(kLong).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, MessageQueries::ConversationPageFromNewest, -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, phone.constData(), -1, SQLITE_STATIC);
+    sqlite3_bind_int(statement, 2, 20);
+    sqlite3_bind_int(statement, 3, 0);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, MessageQueries::ConversationPage, -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, phone.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 1, phone.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_int(statement, 2, 20);
-        sqlite3_bind_int(statement, 3, kLong - 20);
-        int rows = 0;
+        sqlite3_bind_int(statement, 3, 0);
+        QList<int> ids;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < 5; ++column) {
                 benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
             }
-            ++rows;
+            ids.prepend(sqlite3_column_int(statement, 0));
         }
-        sqlite3_finalize(statement);
-        if (rows != 20) {
-            state.SkipWithError("short page");
+        sqlite3_reset(statement);
+        if (ids != g_newestIds) {
+            state.SkipWithError("the raw query read other rows");
+            break;
         }
     }
+    sqlite3_finalize(statement);
     sqlite3_close(db);
 }
 
@@ -225,6 +263,14 @@ int main(int argc, char** argv) {
     }
     SettingsManager::writeValue("0", SettingsKeys::PushNotification);
     seedStore();
+    // The newest 20 of the long conversation, as a plain query over the seed finds them.
+    for (const SQLite::Row& row : SQLite::read(
+             "SELECT id FROM (SELECT m.id AS id, m.date AS date FROM messages m JOIN contacts c "
+             "ON c.message_id = m.id WHERE c.phone_number = ?1 ORDER BY m.date DESC, m.id DESC "
+             "LIMIT 20) ORDER BY date, id",
+             {number(kLong)})) {
+        g_newestIds.append(row.value("id").toInt());
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter({
         {"BM_OpenConversation/5000/iterations:10", "BM_OpenConversation/20/iterations:10"},

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "BenchLocalService.h"
 #include "RatioReporter.h"
 #include "managers/MessageManager.h"
 #include "managers/SpecialNumbersManager.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/PhoneWindow.h"
 #include "screens/main/UserConversationList.h"
 #include "screens/main/UserConversationListContainer.h"
+#include "service/RequestManager.h"
 #include "storage/DateText.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
@@ -47,6 +49,9 @@ struct Store {
     int conversations = 0;
 };
 std::map<int, Store*> g_stores;
+// What the main screen asks the service for at its first frame (the credit, the notification
+// status) goes here, never to the client's built-in endpoint.
+BenchLocalService* g_service = nullptr;
 
 // A documents folder with the shipped file, as a returning user has it: no start-up download,
 // no questions; then the conversations written with raw SQLite in one transaction, and the
@@ -63,6 +68,7 @@ void makeStore(int conversations) {
     SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
     SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
     SettingsManager::writeValue("0", SettingsKeys::PushNotification);
+    g_service->pointClientAtIt();
     SQLite::closeConnection();
     sqlite3* db = nullptr;
     sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
@@ -122,6 +128,10 @@ void useStore(int conversations) {
     SettingsManager::resetCache();
     SpecialNumbersManager::reset();
     Folders::setDocumentsPath(g_stores.at(conversations)->folder.path());
+    // The store's endpoints (the bench's service), read without leaving the file open.
+    RequestManager::initHosts();
+    SQLite::closeConnection();
+    SettingsManager::resetCache();
 }
 
 bool listShows(UserConversationListContainer* main, int conversations) {
@@ -236,6 +246,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     Localizer::installTranslators("en");
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
+    BenchLocalService service;
+    if (!service.start()) {
+        std::fprintf(stderr, "the local service does not start\n");
+        return 1;
+    }
+    g_service = &service;
     for (int conversations : {0, 20, kBigConversations}) {
         makeStore(conversations);
     }

@@ -2,10 +2,12 @@
 // conversations and an address book of 10,000 people: the conversation list's first page (the
 // rows the main screen shows, and one more), a conversation's newest page of 20 (of 5,000 and
 // of 20: the count and the window the conversation screen reads), and storing one inbox reply
-// of 1,000 messages (both sides from the same reply text, writing the same rows). Each side
+// of 1,000 messages (both sides from the same reply text, writing the same rows), on a download
+// after the first and on the first after the address book (a vCard file) changed. Each side
 // checks what it read or wrote; a side that differs stops the benchmark with an error.
 #include <QCoreApplication>
 #include <QHash>
+#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -23,7 +25,7 @@
 #include "model/User.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
-#include "platform/InMemoryAddressBook.h"
+#include "platform/VCardAddressBook.h"
 #include "service/Response.h"
 #include "storage/DateText.h"
 #include "storage/SQLite.h"
@@ -263,23 +265,82 @@ void removeInbox() {
     exec("COMMIT");
 }
 
+QString bookPath() {
+    return Folders::documentsPath() + "/contacts.vcf";
+}
+
+// The address book of 10,000 people as a vCard file, none of them among the inbox's senders:
+// every sender's name is looked for in the whole book, and neither side writes a name row.
+// changed gives one card another number, so that the file is another.
+void writeBook(int changed = -1) {
+    QByteArray bytes;
+    for (int i = 0; i < 10000; ++i) {
+        const QByteArray name = "Friend " + QByteArray::number(i);
+        const QByteArray number =
+            QString("320%1").arg(i == changed ? 9999999 - i : i, 7, 10, QLatin1Char('0')).toUtf8();
+        bytes += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;" + name + ";;;\r\nFN:" + name +
+                 "\r\nTEL;TYPE=CELL:" + number + "\r\nEND:VCARD\r\n";
+    }
+    QSaveFile file(bookPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "the address book cannot be written\n");
+    }
+}
+
+// One inbox reply stored as the client stores it.
+bool saveReply(const QString& reply) {
+    const ContactManager::LookupBatch lookups;
+    const MirvoInManager::Inbox inbox =
+        MirvoInManager::messageListFromResponse(Response::responseFromString(reply));
+    return MirvoInManager::saveInbox(inbox);
+}
+
+// Whether the reply left what it should; then the store as it was before it.
+bool checkedAndRemoved(bool saved) {
+    SettingsManager::resetCache();
+    const bool ok = saved && inboxStored();
+    removeInbox();
+    return ok;
+}
+
+// The reply stored in the timed part, checked and taken away outside it.
+bool storeInbox(const QString& reply, benchmark::State& state) {
+    const bool saved = saveReply(reply);
+    state.PauseTiming();
+    const bool ok = checkedAndRemoved(saved);
+    state.ResumeTiming();
+    return ok;
+}
+
+// The second and later downloads: the book has not changed since the first.
 void BM_StoreInboxReply(benchmark::State& state) {
     const QString reply = inboxReply();
+    if (!checkedAndRemoved(saveReply(reply))) {
+        state.SkipWithError("the client stored something else");
+        return;
+    }
     for (auto _ : state) {
-        const ContactManager::LookupBatch lookups;
-        const MirvoInManager::Inbox inbox =
-            MirvoInManager::messageListFromResponse(Response::responseFromString(reply));
-        const bool saved = MirvoInManager::saveInbox(inbox);
-        state.PauseTiming();
-        SettingsManager::resetCache();
-        const bool ok = saved && inboxStored();
-        removeInbox();
-        state.ResumeTiming();
-        if (!ok) {
+        if (!storeInbox(reply, state)) {
             state.SkipWithError("the client stored something else");
             return;
         }
     }
+}
+
+// The first download after another program changed the book.
+void BM_StoreInboxReplyBookChanged(benchmark::State& state) {
+    const QString reply = inboxReply();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeBook(round++);
+        state.ResumeTiming();
+        if (!storeInbox(reply, state)) {
+            state.SkipWithError("the client stored something else");
+            return;
+        }
+    }
+    writeBook();
 }
 
 // The same rows from the same text: a plain split on "&" and "=", percent-decoding, the date
@@ -387,19 +448,15 @@ BENCHMARK(BM_RawConversationListFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConversationPage)->Arg(kLongConversation)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawConversationPage)->Arg(kLongConversation)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StoreInboxReplyBookChanged)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RawStoreInboxReply)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto prepare = [] {
-        // An address book of 10,000 people, none of them among the inbox's senders: every
-        // sender's name is looked for in the whole book, and neither side writes a name row.
-        auto book = std::make_shared<InMemoryAddressBook>();
-        for (int i = 0; i < 10000; ++i) {
-            book->addPerson(QString("Friend %1").arg(i), QString(),
-                            {{"mobile", QString("320%1").arg(i, 7, 10, QLatin1Char('0'))}});
-        }
-        AddressBook::setFactory([book] { return book; });
+        writeBook();
+        // A new handle on the file for every batch of look-ups, as the client opens it.
+        AddressBook::setFactory([] { return std::make_shared<VCardAddressBook>(bookPath()); });
         MirvoContact::initPrefixList();
         User::getInstance()->setUsername("bench");
         fillStore();
@@ -411,6 +468,7 @@ int main(int argc, char** argv) {
         {{"BM_ConversationListFirstPage", "BM_RawConversationListFirstPage"},
          {"BM_ConversationPage/5000", "BM_RawConversationPage/5000"},
          {"BM_ConversationPage/20", "BM_RawConversationPage/20"},
-         {"BM_StoreInboxReply/iterations:10", "BM_RawStoreInboxReply/iterations:10"}},
+         {"BM_StoreInboxReply/iterations:10", "BM_RawStoreInboxReply/iterations:10"},
+         {"BM_StoreInboxReplyBookChanged/iterations:10", "BM_RawStoreInboxReply/iterations:10"}},
         prepare, [] { sqlite3_close(rawConnection()); });
 }

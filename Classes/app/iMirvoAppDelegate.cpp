@@ -55,6 +55,11 @@ NavigationController* iMirvoAppDelegate::navigationController() const {
 
 void iMirvoAppDelegate::setWindow(PhoneWindow* window) {
     m_window = window;
+    if (m_window != nullptr) {
+        // Closing the window ends the program.
+        connect(m_window, &PhoneWindow::closing, this, &iMirvoAppDelegate::applicationWillTerminate,
+                Qt::UniqueConnection);
+    }
 }
 
 void iMirvoAppDelegate::setNavigationController(NavigationController* controller) {
@@ -67,7 +72,7 @@ void iMirvoAppDelegate::makeInterface() {
         m_navigationController = new NavigationController(m_services->makeMainScreen());
     }
     if (m_window == nullptr) {
-        m_window = new PhoneWindow;
+        setWindow(new PhoneWindow);
     }
 }
 
@@ -221,6 +226,12 @@ void iMirvoAppDelegate::applicationWillTerminate() {
     }
     m_terminated = true;
     if (m_services->appConfigured()) {
+        // The screen on top has not disappeared: what it holds of the user's text goes into
+        // its draft first.
+        if (ViewController* top =
+                m_navigationController ? m_navigationController->topViewController() : nullptr) {
+            top->applicationWillTerminate();
+        }
         m_services->saveDraft();
         m_services->clearContactCache();
     }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "managers/MessageQueries.h"
 #include "managers/PasswordKeeper.h"
 #include "model/ServiceId.h"
 #include "model/TextValue.h"
@@ -170,13 +171,8 @@ AccountPtr AccountManager::accountWithServiceId(int serviceId) {
 }
 
 AccountPtr AccountManager::mostUsedAccountForUser(const ContactLike& contact) {
-    const SQLite::Rows rows = SQLite::read(
-        "SELECT " + kAccountColumns +
-            ", count(a.id) AS tot_sent FROM contacts c "
-            "JOIN messages m ON m.id = c.message_id JOIN accounts a ON a.id = m.account_id "
-            "JOIN services s ON a.service_id = s.id "
-            "WHERE c.phone_number = ?1 AND m.type = 2 GROUP BY a.id ORDER BY tot_sent DESC LIMIT 1",
-        {contact.formattedPhoneNumber()});
+    const SQLite::Rows rows =
+        SQLite::read(MessageQueries::MostUsedAccount, {contact.formattedPhoneNumber()});
     return rows.isEmpty() ? nullptr : accountFromDBRow(rows.first());
 }
 

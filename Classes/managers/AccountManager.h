@@ -72,6 +72,7 @@ public:
     static std::shared_ptr<Request> updateServiceListWithDelegate(ServicesUpdateDelegate* delegate);
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
     ServicesUpdateDelegate* responseDelegate() const { return m_responseDelegate.get(); }
     void setResponseDelegate(ServicesUpdateDelegate* delegate) { m_responseDelegate = delegate; }
 

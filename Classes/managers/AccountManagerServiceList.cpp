@@ -20,6 +20,7 @@
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
@@ -212,6 +213,12 @@ void AccountManager::requestSuccess(const Response& response) {
 void AccountManager::requestError() {
     if (ServicesUpdateDelegate* delegate = m_responseDelegate.get()) {
         delegate->servicesUpdateError(0);
+    }
+}
+
+void AccountManager::requestWithheld() {
+    if (ServicesUpdateDelegate* delegate = m_responseDelegate.get()) {
+        delegate->servicesUpdateError(ResponseCodes::PasswordWithheld);
     }
 }
 

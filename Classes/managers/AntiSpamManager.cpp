@@ -9,6 +9,7 @@
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 std::shared_ptr<Request> AntiSpamManager::setAntiSpamForUser(const ContactLike& contact, bool on,
                                                              AntiSpamDelegate* delegate) {
@@ -36,8 +37,16 @@ void AntiSpamManager::requestSuccess(const Response& response) {
 
 void AntiSpamManager::requestError() {
     Log::line("Network error");
+    fail(ResponseCodes::NetworkError);
+}
+
+void AntiSpamManager::requestWithheld() {
+    fail(ResponseCodes::PasswordWithheld);
+}
+
+void AntiSpamManager::fail(int code) {
     AntiSpamDelegate* delegate = m_responseDelegate.get();
-    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(0),
+    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
                                            dynamic_cast<AlertDelegate*>(delegate));
     if (delegate) {
         delegate->antiSpamRequestFailed();

@@ -19,6 +19,7 @@ public:
 
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     AntiSpamDelegate* responseDelegate() const { return m_responseDelegate.get(); }
     void setResponseDelegate(AntiSpamDelegate* delegate) { m_responseDelegate = delegate; }
@@ -26,6 +27,9 @@ public:
     void setRequestCode(char code) { m_requestCode = code; }
 
 private:
+    // The code's warning, then the end of the waiting.
+    void fail(int code);
+
     DelegateRef<AntiSpamDelegate> m_responseDelegate;
     char m_requestCode = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "managers/AlertManager.h"
+#include "managers/SpecialNumbersManager.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -25,10 +26,18 @@ QString formattedNumberOf(const QString& value) {
     return MirvoContact::create(withoutBlanks(value))->formattedPhoneNumber();
 }
 
+// Formatted number to the first person holding it. Kept between batches while the book, the
+// default country code and the special numbers (which decide the formatted numbers) are
+// as they were.
+struct BookIndex {
+    QString key;  // empty: nothing kept
+    QHash<QString, AddressBook::Person> people;
+};
+
 struct Batch {
     int depth = 0;
-    // Formatted number to the first person holding it, made at the first look-up.
-    std::optional<QHash<QString, AddressBook::Person>> index;
+    // Whether this batch has looked at the book's revision yet: once per batch.
+    bool indexChecked = false;
     // The contact cache's rows read or written during the batch: number to its name, nullopt
     // for a number without a row. A reply of a thousand messages from a few senders reads
     // each sender's row once.
@@ -40,30 +49,58 @@ Batch& batch() {
     return current;
 }
 
-QHash<QString, AddressBook::Person> bookIndex() {
-    QHash<QString, AddressBook::Person> index;
-    if (const std::shared_ptr<AddressBook> book = AddressBook::open()) {
+BookIndex& keptIndex() {
+    static BookIndex kept;
+    return kept;
+}
+
+// What the index was made under; empty when the book cannot say, so nothing is kept.
+QString indexKey(const AddressBook& book) {
+    const QString revision = book.revision();
+    if (revision.isEmpty()) {
+        return QString();
+    }
+    const std::optional<QStringList> special = SpecialNumbersManager::specialNumberList();
+    return revision + "\n" + ContactLike::defaultCountryCode() + "\n" +
+           (special ? special->join(u',') : QString());
+}
+
+// The index as the book stands now: the kept one while its key holds, else made anew.
+const QHash<QString, AddressBook::Person>& currentIndex() {
+    BookIndex& kept = keptIndex();
+    Batch& current = batch();
+    if (current.indexChecked) {
+        return kept.people;
+    }
+    current.indexChecked = true;
+    const std::shared_ptr<AddressBook> book = AddressBook::open();
+    // The key first: what is read after it is at least as new as what the key names.
+    const QString key = book ? indexKey(*book) : QString();
+    if (!key.isEmpty() && key == kept.key) {
+        return kept.people;
+    }
+    kept = BookIndex();
+    if (book) {
         for (const AddressBook::Person& person : book->allPeople()) {
             for (const AddressBook::Phone& phone : person.phones) {
                 const QString number = formattedNumberOf(phone.value);
-                if (!index.contains(number)) {
-                    index.insert(number, person);
+                if (!kept.people.contains(number)) {
+                    kept.people.insert(number, person);
                 }
             }
         }
     }
-    return index;
+    kept.key = key;
+    return kept.people;
 }
 
 // The first person (in the book's order) holding the formatted number.
 std::optional<AddressBook::Person> personWithNumber(const QString& number) {
     if (batch().depth > 0) {
-        if (!batch().index) {
-            batch().index = bookIndex();
-        }
-        const auto found = batch().index->constFind(number);
-        return found == batch().index->constEnd() ? std::nullopt
-                                                  : std::optional<AddressBook::Person>(*found);
+        const QHash<QString, AddressBook::Person>& index = currentIndex();
+        const auto found = index.constFind(number);
+        return found == index.constEnd() ? std::nullopt
+                                         : std::optional<AddressBook::Person>(*found);
     }
     const std::shared_ptr<AddressBook> book = AddressBook::open();
     if (!book) {
@@ -96,7 +133,7 @@ ContactManager::LookupBatch::LookupBatch() {
 
 ContactManager::LookupBatch::~LookupBatch() {
     if (--batch().depth == 0) {
-        batch().index.reset();
+        batch().indexChecked = false;
         batch().cacheRows.clear();
     }
 }
@@ -152,6 +189,11 @@ void ContactManager::writeContactIntoCache(const ContactPtr& contact) {
     }
     completeContact(*contact);
     writeCacheRow(contact->formattedPhoneNumber(), contact->screenName());
+}
+
+void ContactManager::forgetAddressBookIndex() {
+    keptIndex() = BookIndex();
+    batch().indexChecked = false;
 }
 
 void ContactManager::forgetBatchedCacheRows() {
@@ -280,6 +322,9 @@ bool ContactManager::saveContactInAddressBook(const ContactPtr& contact) {
         AlertManager::showWarningAlertWithText(qtTrId("AddressBookNotWritable"), nullptr);
         return false;
     }
+    // The client writes to the book: the index made from it before no longer holds, whatever
+    // the book's revision says (a file's times may not move within the same instant).
+    forgetAddressBookIndex();
     if (found.isEmpty()) {
         if (book->addPerson(contact->screenName(), {{kMainLabel, "+" + number}}) <= 0) {
             return false;

@@ -20,9 +20,11 @@ public:
     static constexpr char kSenderNameItalian[] = "Mirvo nuovo SMS";
     static constexpr char kSenderNameEnglish[] = "New Mirvo SMS";
 
-    // While one lives, the address book is read once and its numbers kept in an index, so
-    // that a run of look-ups (one inbox reply, the conversation list) scans it once, not once
-    // per number. Nothing else runs meanwhile, so the book cannot change underneath.
+    // While one lives, the look-ups go through an index of the address book's numbers, so
+    // that a run of them (one inbox reply, the conversation list) does not scan the book once
+    // per number. The index is kept for the next batch while the book's revision, the default
+    // country code and the special numbers stay as they were; each batch asks the book its
+    // revision once. Nothing else runs meanwhile, so the book cannot change underneath.
     class LookupBatch {
     public:
         LookupBatch();
@@ -41,6 +43,8 @@ public:
     static void clearContactCache();
     // Forgets the cache rows the open batch has read or written (after a rollback).
     static void forgetBatchedCacheRows();
+    // Forgets the kept address-book index: the next batch reads the book again.
+    static void forgetAddressBookIndex();
 
     // The numbers known to belong to users of the service, with their address-book names,
     // sorted by last then first name.
@@ -63,6 +67,7 @@ public:
 
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     const QList<MirvoContactPtr>& contactList() const { return m_contactList; }
     void setContactList(const QList<MirvoContactPtr>& contacts) { m_contactList = contacts; }

@@ -117,3 +117,9 @@ void ContactManager::requestError() {
         delegate->abAnalysisError(0);
     }
 }
+
+void ContactManager::requestWithheld() {
+    if (AddressBookAnalysisDelegate* delegate = m_responseDelegate.get()) {
+        delegate->abAnalysisError(ResponseCodes::PasswordWithheld);
+    }
+}

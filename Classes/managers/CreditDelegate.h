@@ -14,4 +14,6 @@ public:
     virtual void creditMoveError(int code, double credit) {}
     // The connection failed (a warning is already queued): only ends the waiting.
     virtual void creditRequestFailed() {}
+    // Not sent: the user's password could not be read. Nothing is queued; the waiting ends.
+    virtual void creditRequestWithheld() {}
 };

@@ -12,6 +12,7 @@
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 namespace {
 // A text's leading number, 0 when it has none.
@@ -19,6 +20,11 @@ double doubleValue(const QString& text) {
     static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+quint64& changes() {
+    static quint64 count = 0;
+    return count;
 }
 
 std::shared_ptr<Request> send(const std::shared_ptr<Request>& request, char code,
@@ -55,6 +61,14 @@ std::shared_ptr<Request> CreditManager::moveCreditForUser(const ContactLike& con
     return send(request, 'k', delegate);
 }
 
+quint64 CreditManager::creditChanges() {
+    return changes();
+}
+
+void CreditManager::noteCreditChanged() {
+    ++changes();
+}
+
 std::optional<qint64> CreditManager::amountInHundredths(const QString& value) {
     static const QRegularExpression amount(R"(^(\d{0,12})(?:\.(\d{0,2}))?$)");
     const QRegularExpressionMatch match = amount.match(value);
@@ -66,18 +80,33 @@ std::optional<qint64> CreditManager::amountInHundredths(const QString& value) {
 }
 
 void CreditManager::requestSuccess(const Response& response) {
+    if (m_requestCode == 'k' && response.intCode() == ResponseCodes::OkGeneric) {
+        noteCreditChanged();
+    }
     CreditDelegate* delegate = m_responseDelegate.get();
     if (!delegate) {
         return;
     }
     const double credit = doubleValue(response.fieldValueForKey("s"));
     if (m_requestCode == 'j') {
-        delegate->creditValue(
-            *percentDecoded(response.fieldValueForKey("t"), PercentDecoding::Lenient));
+        const QString words =
+            *percentDecoded(response.fieldValueForKey("t"), PercentDecoding::Lenient);
+        // A refusal that brings no words of its own is told by its code's text, never by an
+        // empty alert.
+        delegate->creditValue(words.isEmpty() && response.intCode() != ResponseCodes::OkGeneric
+                                  ? Response::alertStringFromResponseCode(response.intCode())
+                                  : words);
     } else if (response.intCode() == 20) {
         delegate->creditMoveSuccessWithRemaining(credit);
     } else {
         delegate->creditMoveError(response.intCode(), credit);
+    }
+}
+
+void CreditManager::requestWithheld() {
+    // Whoever asked knows whether the user did, and so whether to tell.
+    if (CreditDelegate* delegate = m_responseDelegate.get()) {
+        delegate->creditRequestWithheld();
     }
 }
 

@@ -27,8 +27,15 @@ public:
     // two decimals, a sign, or anything but digits and one ".".
     static std::optional<qint64> amountInHundredths(const QString& value);
 
+    // Counts what may have changed the credit the service holds since a screen read it: each
+    // transfer made and each message sent adds one. A screen that showed the credit asks
+    // again once the count has moved.
+    static quint64 creditChanges();
+    static void noteCreditChanged();
+
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     CreditDelegate* responseDelegate() const { return m_responseDelegate.get(); }
     void setResponseDelegate(CreditDelegate* delegate) { m_responseDelegate = delegate; }

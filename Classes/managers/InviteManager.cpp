@@ -7,6 +7,7 @@
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 std::shared_ptr<Request> InviteManager::sendInvite(const QList<ContactPtr>& contacts,
                                                    const QString& name, InviteDelegate* delegate) {
@@ -53,5 +54,11 @@ void InviteManager::requestError() {
     Log::line("Network error");
     if (InviteDelegate* delegate = m_responseDelegate.get()) {
         delegate->messageError(0);
+    }
+}
+
+void InviteManager::requestWithheld() {
+    if (InviteDelegate* delegate = m_responseDelegate.get()) {
+        delegate->messageError(ResponseCodes::PasswordWithheld);
     }
 }

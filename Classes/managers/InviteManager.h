@@ -24,6 +24,7 @@ public:
 
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     InviteDelegate* responseDelegate() const { return m_responseDelegate.get(); }
     void setResponseDelegate(InviteDelegate* delegate) { m_responseDelegate = delegate; }

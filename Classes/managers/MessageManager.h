@@ -102,6 +102,7 @@ public:
     // The answering instance of one request.
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
     MessageSendingDelegate* responseDelegate() const { return m_responseDelegate.get(); }
     void setResponseDelegate(MessageSendingDelegate* delegate) { m_responseDelegate = delegate; }
     InboxDownloadDelegate* inboxDelegate() const { return m_inboxDelegate.get(); }

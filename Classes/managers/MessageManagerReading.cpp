@@ -157,12 +157,8 @@ MessagePtr MessageManager::draftForUser(const ContactPtr& contact) {
     if (!contact) {
         return nullptr;
     }
-    // A LEFT JOIN: a draft without a picture is a draft too.
-    const SQLite::Rows rows = SQLite::read(
-        "SELECT m.*, p.data AS picture FROM messages m "
-        "JOIN contacts c ON c.message_id = m.id LEFT JOIN pictures p ON p.msg_id = m.id "
-        "WHERE m.type = 3 AND m.id <> ?2 AND c.phone_number = ?1 ORDER BY m.date LIMIT 1",
-        {contact->formattedPhoneNumber(), DefaultDraftId});
+    const SQLite::Rows rows = SQLite::read(MessageQueries::ConversationDraft,
+                                           {contact->formattedPhoneNumber(), DefaultDraftId});
     if (rows.isEmpty()) {
         return nullptr;
     }

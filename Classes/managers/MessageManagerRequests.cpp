@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "managers/AccountManager.h"
+#include "managers/CreditManager.h"
 #include "managers/MessageManager.h"
 #include "managers/MirvoInManager.h"
 #include "managers/UserRequest.h"
@@ -16,6 +17,7 @@
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
@@ -168,6 +170,10 @@ QString MessageManager::viralPopupTextForCode(int code) {
 
 void MessageManager::requestSuccess(const Response& response) {
     const int code = response.intCode();
+    if (!m_download && (code == 20 || code == 22 || code == 23)) {
+        // A message went out: what it cost is no longer in a credit read before.
+        CreditManager::noteCreditChanged();
+    }
     if (code == 20) {
         if (InboxDownloadDelegate* inbox = m_inboxDelegate.get()) {
             inbox->requestSuccess(response);
@@ -199,6 +205,10 @@ void MessageManager::requestSuccess(const Response& response) {
 void MessageManager::requestError() {
     Log::line("Network error");
     reportError(0);
+}
+
+void MessageManager::requestWithheld() {
+    reportError(ResponseCodes::PasswordWithheld);
 }
 
 void MessageManager::reportError(int code) {

@@ -114,3 +114,11 @@ void MirvoInManager::requestError() {
         }
     }
 }
+
+void MirvoInManager::requestWithheld() {
+    if (m_lastRequest == kNotificationStatusRequest) {
+        if (NotificationStatusDelegate* status = m_notificationDelegate.get()) {
+            status->notificationStatusError(ResponseCodes::PasswordWithheld);
+        }
+    }
+}

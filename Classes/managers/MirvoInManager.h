@@ -70,6 +70,7 @@ public:
 
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     // The answer to the question about the last contact of userList: button 0 allows it.
     void clickedButtonAtIndex(int buttonIndex);

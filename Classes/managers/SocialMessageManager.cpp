@@ -38,17 +38,19 @@ std::shared_ptr<Request> SocialMessageManager::sendSocialMessage(const QString& 
         if (avoidList.contains(QString::number(network->sId()))) {
             continue;
         }
-        if (network->credentials() == 1 &&
-            (network->username().isEmpty() || network->password().isEmpty())) {
+        const bool needsLogin = network->credentials() == 1;
+        if (needsLogin && !network->username().isEmpty() && network->passwordUnavailable()) {
+            // Its password is stored but cannot be read: dropping the network would post
+            // elsewhere as if all went well, so nothing goes out.
+            request->withhold("a network password could not be read from the credential store");
+        }
+        if (needsLogin && (network->username().isEmpty() || network->password().isEmpty())) {
             continue;
         }
         request->addField(Field(QString("s[%1][i]").arg(k), QString::number(network->sId())));
         request->addField(Field(QString("s[%1][u]").arg(k), network->username()));
         request->addField(
             Field(QString("s[%1][p]").arg(k), Request::mirvoEncrypt(network->password()), true));
-        if (network->passwordUnavailable()) {
-            request->withhold("a network password could not be read from the credential store");
-        }
         ++k;
     }
     auto answer = std::make_shared<SocialMessageManager>();
@@ -77,5 +79,11 @@ void SocialMessageManager::requestError() {
     Log::line("Network error");
     if (SocialPostDelegate* delegate = m_responseDelegate.get()) {
         delegate->socialMessageErrorWithResponse(nullptr);
+    }
+}
+
+void SocialMessageManager::requestWithheld() {
+    if (SocialPostDelegate* delegate = m_responseDelegate.get()) {
+        delegate->socialMessageWithheld();
     }
 }

@@ -23,6 +23,7 @@ public:
 
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
     SocialPostDelegate* responseDelegate() const { return m_responseDelegate.get(); }
     void setResponseDelegate(SocialPostDelegate* delegate) { m_responseDelegate = delegate; }

@@ -12,4 +12,6 @@ public:
     // Any code but 20 (70 carries per-network results as the structure list "s_" with i, the
     // network, and r, its code), or nullptr when the connection failed.
     virtual void socialMessageErrorWithResponse(const Response* response) {}
+    // Not sent: a password it needs (the user's, or a network's) could not be read.
+    virtual void socialMessageWithheld() {}
 };

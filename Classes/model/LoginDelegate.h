@@ -7,10 +7,12 @@ public:
     virtual ~LoginDelegate() = default;
     // A login or an activation code was accepted; what the reply told is already stored.
     virtual void loginSuccess() {}
-    // The code of a refused login or activation code, 0 when the connection failed.
+    // The code of a refused login or activation code, 0 when the connection failed,
+    // ResponseCodes::PasswordWithheld when the stored password could not be read.
     virtual void loginError(int code) {}
     // A registration step or an activation-code request was accepted; its data is stored.
     virtual void registrationSuccess() {}
-    // The code of a refused registration or activation-code request, 0 for the connection.
+    // The code of a refused registration or activation-code request, 0 for the connection,
+    // ResponseCodes::PasswordWithheld for an unreadable stored password.
     virtual void registrationFailedWithCode(int code) {}
 };

@@ -12,6 +12,7 @@
 #include "service/RequestAction.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
@@ -39,6 +40,12 @@ public:
         if (m_user) {
             m_user->m_registration = m_registration;
             m_user->requestError();
+        }
+    }
+    void requestWithheld() override {
+        if (m_user) {
+            m_user->m_registration = m_registration;
+            m_user->requestWithheld();
         }
     }
 
@@ -182,6 +189,10 @@ void User::requestSuccess(const Response& response) {
 void User::requestError() {
     Log::line("Network error");
     reportFailure(0);
+}
+
+void User::requestWithheld() {
+    reportFailure(ResponseCodes::PasswordWithheld);
 }
 
 void User::reportFailure(int code) {

@@ -55,6 +55,7 @@ public:
     // request it answers.
     void requestSuccess(const Response& response) override;
     void requestError() override;
+    void requestWithheld() override;
 
 private:
     User() = default;

@@ -45,6 +45,10 @@ public:
     // Whether the book takes changes at all; a book that does not refuses every addition and
     // change, and the caller tells the user.
     virtual bool isWritable() const { return true; }
+    // A text that differs whenever what the book holds may have changed, also between two
+    // handles on the same book: what was read from a book of the same revision still holds.
+    // The empty text when the book cannot tell, so nothing read from it may be kept.
+    virtual QString revision() const = 0;
 
     // "first last", the one present when only one is, "" when neither.
     static QString fullName(const Person& person);

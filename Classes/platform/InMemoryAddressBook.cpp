@@ -1,5 +1,11 @@
 #include "platform/InMemoryAddressBook.h"
 
+void InMemoryAddressBook::changed() {
+    // Counted over every book of the process, so two books never share a revision.
+    static quint64 changes = 0;
+    m_revision = "memory:" + QString::number(++changes);
+}
+
 std::optional<AddressBook::Person> InMemoryAddressBook::personWithRecordId(int recordId) const {
     for (const Person& person : m_people) {
         if (person.recordId == recordId) {
@@ -37,6 +43,7 @@ int InMemoryAddressBook::addPerson(const QString& firstName, const QString& last
     person.organization = organization;
     person.phones = phones;
     m_people.append(person);
+    changed();
     return person.recordId;
 }
 
@@ -44,6 +51,7 @@ bool InMemoryAddressBook::setPhones(int recordId, const QList<Phone>& phones) {
     for (Person& person : m_people) {
         if (person.recordId == recordId) {
             person.phones = phones;
+            changed();
             return true;
         }
     }

@@ -6,6 +6,8 @@
 // The address book in a vCard file. A missing file is an empty book. A card that could be
 // read only in part is listed with what was read and written back as it was; a file that could
 // not be read, or not split into cards, gives what it could and is never written over.
+// The file is read at the first question about its people, so a handle that is asked only
+// for its revision costs no read.
 class VCardAddressBook : public AddressBook {
 public:
     explicit VCardAddressBook(const QString& path);
@@ -19,15 +21,23 @@ public:
     bool setPhones(int recordId, const QList<Phone>& phones) override;
     // Writes a temporary file beside the book and renames it over the old one.
     bool save() override;
-    bool isWritable() const override { return m_readable; }
+    bool isWritable() const override;
+    // The file's identity, size and times (or its absence), as they were when it was read;
+    // before that, as they are now.
+    QString revision() const override;
 
     QString path() const { return m_path; }
 
 private:
+    // The cards, the file read first when it has not been.
+    VCardFile& file() const;
+    QString fileRevision() const;
     void logRefusal() const;
 
     QString m_path;
-    VCardFile m_file;
-    bool m_readable = true;
+    mutable VCardFile m_file;
+    mutable bool m_read = false;
+    mutable bool m_readable = true;
+    mutable QString m_revision;
     bool m_changed = false;
 };

@@ -91,6 +91,7 @@ bool VCardFile::readProperty(int& line, Property& property) {
     if (encoding.quotedPrintable) {
         if (value.endsWith('=')) {
             value.chop(1);  // a soft line break with no line after it (the card's end follows)
+            property.openSoftBreak = true;
         }
         value = VCardText::decodeQuotedPrintable(value);
     }
@@ -146,15 +147,23 @@ void VCardFile::parse(const QByteArray& bytes) {
     m_lines.clear();
     m_cards.clear();
     m_split = true;
+    // A line ends at CR LF, LF or a lone CR, as older phones and mail programs write them.
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r') {
+            ++end;
+        }
+        if (end < bytes.size()) {
+            end += bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n' ? 2
+                                                                                                : 1;
+        }
         m_lines.append(bytes.mid(start, end - start));
         start = end;
     }
     if (!m_lines.isEmpty()) {
-        m_eol = m_lines.first().endsWith("\r\n") ? "\r\n" : "\n";
+        const QByteArray& first = m_lines.first();
+        m_eol = first.endsWith("\r\n") ? "\r\n" : (first.endsWith('\r') ? "\r" : "\n");
     }
 
     Card* card = nullptr;
@@ -165,6 +174,9 @@ void VCardFile::parse(const QByteArray& bytes) {
     bool anyText = false;
     int line = 0;
     Property property;
+    // The first line of the current card's last property when that ends in an open soft line
+    // break, else -1.
+    int openTail = -1;
     while (line < m_lines.size()) {
         if (VCardText::withoutEol(m_lines.at(line)).trimmed().isEmpty()) {
             ++line;
@@ -178,6 +190,9 @@ void VCardFile::parse(const QByteArray& bytes) {
         const bool begins = property.name == "BEGIN" && value == "VCARD";
         const bool ends = property.name == "END" && value == "VCARD";
         const bool agentCardNext = std::exchange(agentWaiting, false);
+        if (!ends || embedded > 0) {
+            openTail = property.openSoftBreak ? property.firstLine : -1;
+        }
         if (embedded > 0) {
             embedded += begins ? 1 : (ends ? -1 : 0);
         } else if (begins && card && agentCardNext) {
@@ -193,6 +208,7 @@ void VCardFile::parse(const QByteArray& bytes) {
             card->firstLine = property.firstLine;
             card->person.recordId = int(m_cards.size());
         } else if (ends && card) {
+            card->newPhonesLine = openTail >= 0 ? openTail : property.firstLine;
             finishCard(*card, property.firstLine + property.lineCount - 1);
             card = nullptr;
         } else if (ends) {
@@ -260,7 +276,8 @@ QByteArray VCardFile::serialize() const {
         for (const AddressBook::Phone& phone : card.person.phones) {
             lines += telLine(card, phone);
         }
-        insertions.insert(card.telLines.isEmpty() ? card.endLine : card.telLines.first(), lines);
+        insertions.insert(card.telLines.isEmpty() ? card.newPhonesLine : card.telLines.first(),
+                          lines);
     }
     QByteArray out;
     for (int i = 0; i < m_lines.size(); ++i) {

@@ -19,6 +19,10 @@ public:
         int endLine = -1;       // a card added since the parse
         QList<int> telLines;    // first physical line of each TEL property
         QList<int> telLineCounts;
+        // Where TEL lines go in a card that has none: before its END, or before its last
+        // value when that ends in a quoted-printable soft line break, which would run on
+        // over anything written after it.
+        int newPhonesLine = -1;
         bool phonesChanged = false;
     };
 
@@ -42,9 +46,10 @@ private:
     struct Property {
         int firstLine = 0;
         int lineCount = 0;
-        QString name;        // upper case, without a group
-        QStringList params;  // as written, "TYPE=CELL" or "CELL"
-        QString value;       // decoded, not yet unescaped
+        QString name;                // upper case, without a group
+        QStringList params;          // as written, "TYPE=CELL" or "CELL"
+        QString value;               // decoded, not yet unescaped
+        bool openSoftBreak = false;  // quoted-printable, its last line ends in "="
     };
     bool readProperty(int& line, Property& property);
     void addToCard(Card& card, const Property& property);

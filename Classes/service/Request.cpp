@@ -197,6 +197,10 @@ void Request::didFailWithError(const QString& error) {
     deliverError();
 }
 
+void Request::didWithhold() {
+    deliver([](ResponseDelegate& delegate) { delegate.requestWithheld(); });
+}
+
 void Request::deliverSuccess(const Response& response) {
     deliver([&response](ResponseDelegate& delegate) { delegate.requestSuccess(response); });
 }

@@ -46,7 +46,7 @@ public:
     QString loggedPostString() const;
 
     // Marks the request as one that must not go out (a password it needs could not be read);
-    // sending it then reports a failed connection instead.
+    // sending it then reports it withheld instead.
     void withhold(const QString& reason) { m_withheldReason = reason; }
     const QString& withheldReason() const { return m_withheldReason; }
 
@@ -67,6 +67,8 @@ public:
     void didReceiveData(const QByteArray& data);
     void connectionDidFinishLoading();
     void didFailWithError(const QString& error);
+    // It never went out (see withhold).
+    void didWithhold();
 
     // A byte as it goes on the wire: itself for A-Z a-z 0-9 - . _, else "%" and two hex digits.
     static QString urlEncoded(int byte);

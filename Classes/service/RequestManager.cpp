@@ -185,10 +185,10 @@ void RequestManager::send(const std::shared_ptr<Request>& request, const QString
     current.counter = (current.counter + 1) % 256;
 
     if (!request->withheldReason().isEmpty()) {
-        // Never an empty password in place of the stored one: the caller hears of a failed
-        // connection, on the event loop as from the network.
+        // Never an empty password in place of the stored one: the caller hears that it was
+        // withheld, on the event loop as from the network.
         Log::line(QString("Request not sent: %1").arg(request->withheldReason()));
-        QTimer::singleShot(0, [request] { request->didFailWithError(request->withheldReason()); });
+        QTimer::singleShot(0, [request] { request->didWithhold(); });
         return;
     }
     if (!logFormat.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include "model/TextValue.h"
 #include "platform/Log.h"
+#include "service/ResponseCode.h"
 
 namespace {
 struct CodeKey {
@@ -137,6 +138,10 @@ Response Response::responseFromString(const QString& text) {
 }
 
 const char* Response::keyForResponseCode(int code) {
+    if (code == ResponseCodes::PasswordWithheld) {
+        // The client's own: the reason nothing was sent.
+        return "CredentialStoreUnavailable";
+    }
     for (const CodeKey& entry : kCodeKeys) {
         if (entry.code == code) {
             return entry.key;

@@ -1,11 +1,14 @@
 #pragma once
 
 // The integer in a reply's field "r". 0 stands for a failed connection or a reply without a
-// code; 20 to 25 are successes, 30 to 172 failures.
+// code; 20 to 25 are successes, 30 to 172 failures. Below 0 are the client's own: no reply
+// ever carries them.
 using ResponseCode = int;
 
 // The codes the program acts on besides showing their text.
 namespace ResponseCodes {
+// A request that never went out because a password it needs could not be read.
+inline constexpr ResponseCode PasswordWithheld = -1;
 inline constexpr ResponseCode NetworkError = 0;
 inline constexpr ResponseCode OkGeneric = 20;
 inline constexpr ResponseCode OkConnectionTest = 21;

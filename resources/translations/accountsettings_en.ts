@@ -167,19 +167,15 @@
         <source>Mirvo sends your text messages at low cost.
 
 Prices per message:
-Classic: %1 cents
-Basic: %2 cents
-Free: %3 cents
-
-Messages to other Mirvo users are free.</source>
+%1</source>
         <translation>Mirvo sends your text messages at low cost.
 
 Prices per message:
-Classic: %1 cents
-Basic: %2 cents
-Free: %3 cents
-
-Messages to other Mirvo users are free.</translation>
+%1</translation>
+    </message>
+    <message id="MirvoInfoPrice">
+        <source>%1: %2 cents</source>
+        <translation>%1: %2 cents</translation>
     </message>
 </context>
 </TS>

@@ -167,19 +167,15 @@
         <source>Mirvo sends your text messages at low cost.
 
 Prices per message:
-Classic: %1 cents
-Basic: %2 cents
-Free: %3 cents
-
-Messages to other Mirvo users are free.</source>
+%1</source>
         <translation>Mirvo invia i tuoi SMS a basso costo.
 
 Prezzi per messaggio:
-Classic: %1 centesimi
-Basic: %2 centesimi
-Free: %3 centesimi
-
-I messaggi agli altri utenti Mirvo sono gratuiti.</translation>
+%1</translation>
+    </message>
+    <message id="MirvoInfoPrice">
+        <source>%1: %2 cents</source>
+        <translation>%1: %2 centesimi</translation>
     </message>
 </context>
 </TS>

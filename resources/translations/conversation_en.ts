@@ -23,5 +23,13 @@
         <source>Tick exactly one message to forward.</source>
         <translation>Tick exactly one message to forward.</translation>
     </message>
+    <message id="MessageNotDeleted">
+        <source>The message could not be deleted: it stays in the conversation.</source>
+        <translation>The message could not be deleted: it stays in the conversation.</translation>
+    </message>
+    <message id="SentNotStored">
+        <source>The message was sent, but it could not be saved on this device.</source>
+        <translation>The message was sent, but it could not be saved on this device.</translation>
+    </message>
 </context>
 </TS>

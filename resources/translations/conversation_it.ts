@@ -23,5 +23,13 @@
         <source>Tick exactly one message to forward.</source>
         <translation>Seleziona un solo messaggio da inoltrare.</translation>
     </message>
+    <message id="MessageNotDeleted">
+        <source>The message could not be deleted: it stays in the conversation.</source>
+        <translation>Impossibile eliminare il messaggio: resta nella conversazione.</translation>
+    </message>
+    <message id="SentNotStored">
+        <source>The message was sent, but it could not be saved on this device.</source>
+        <translation>Il messaggio è stato inviato, ma non è stato possibile salvarlo su questo dispositivo.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Push notifications are switched off for this application. Switch them on in the system settings to receive them.</source>
         <translation>Push notifications are switched off for this application. Switch them on in the system settings to receive them.</translation>
     </message>
+    <message id="AccountNotDeleted">
+        <source>The account could not be deleted: it stays in the list.</source>
+        <translation>The account could not be deleted: it stays in the list.</translation>
+    </message>
 </context>
 </TS>

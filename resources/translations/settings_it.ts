@@ -111,5 +111,9 @@
         <source>Push notifications are switched off for this application. Switch them on in the system settings to receive them.</source>
         <translation>Le notifiche push sono disattivate per questa applicazione. Attivale nelle impostazioni di sistema per riceverle.</translation>
     </message>
+    <message id="AccountNotDeleted">
+        <source>The account could not be deleted: it stays in the list.</source>
+        <translation>Impossibile eliminare l'account: resta nell'elenco.</translation>
+    </message>
 </context>
 </TS>

@@ -31,10 +31,6 @@
         <source>return</source>
         <translation>return</translation>
     </message>
-    <message id="ScreenNotBuiltYet">
-        <source>This screen is not built yet.</source>
-        <translation>This screen is not built yet.</translation>
-    </message>
     <message id="SwitchOn">
         <source>ON</source>
         <translation>ON</translation>

@@ -31,10 +31,6 @@
         <source>return</source>
         <translation>invio</translation>
     </message>
-    <message id="ScreenNotBuiltYet">
-        <source>This screen is not built yet.</source>
-        <translation>Questa schermata non è ancora pronta.</translation>
-    </message>
     <message id="SwitchOn">
         <source>ON</source>
         <translation>SÌ</translation>

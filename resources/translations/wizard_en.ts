@@ -151,6 +151,14 @@
         <source>Find out which of your contacts use Mirvo? The numbers of your address book are compared with the service's users.</source>
         <translation>Find out which of your contacts use Mirvo? The numbers of your address book are compared with the service's users.</translation>
     </message>
+    <message id="AddressBookAnalysisNone">
+        <source>None of your contacts uses Mirvo yet.</source>
+        <translation>None of your contacts uses Mirvo yet.</translation>
+    </message>
+    <message id="AddressBookAnalysisOne">
+        <source>One of your contacts uses Mirvo:%1</source>
+        <translation>One of your contacts uses Mirvo:%1</translation>
+    </message>
     <message id="AddressBookAnalysisEnded">
         <source>%1 of your contacts use Mirvo:%2</source>
         <translation>%1 of your contacts use Mirvo:%2</translation>

@@ -151,6 +151,14 @@
         <source>Find out which of your contacts use Mirvo? The numbers of your address book are compared with the service's users.</source>
         <translation>Vuoi sapere quali dei tuoi contatti usano Mirvo? I numeri della tua rubrica saranno confrontati con quelli degli utenti del servizio.</translation>
     </message>
+    <message id="AddressBookAnalysisNone">
+        <source>None of your contacts uses Mirvo yet.</source>
+        <translation>Nessuno dei tuoi contatti usa ancora Mirvo.</translation>
+    </message>
+    <message id="AddressBookAnalysisOne">
+        <source>One of your contacts uses Mirvo:%1</source>
+        <translation>Uno dei tuoi contatti usa Mirvo:%1</translation>
+    </message>
     <message id="AddressBookAnalysisEnded">
         <source>%1 of your contacts use Mirvo:%2</source>
         <translation>%1 dei tuoi contatti usano Mirvo:%2</translation>

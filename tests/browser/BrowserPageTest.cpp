@@ -45,6 +45,7 @@ protected:
         view.reset();
         UrlOpener::setSink({});
         WebView::setMaker({});
+        PhoneWindow::setPreparation({});
     }
     bool waitForEvent() {
         return QTest::qWaitFor([&] { return !delegate.events.isEmpty(); }, kLoadWaitMs);
@@ -143,6 +144,54 @@ TEST_F(BrowserPageTest, ALinkToAnotherHostOpensInTheDesktopsBrowser) {
     QTest::qWaitFor([&] { return opened.size() > 1; }, 3000);
     EXPECT_EQ(view->engineView()->url(), home) << "the page stays where it was";
     EXPECT_EQ(delegate.events, QStringList{"finished"});
+}
+
+// What Qt itself warns about while it lives.
+class QtWarnings {
+public:
+    QtWarnings() {
+        lines().clear();
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; });
+    }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines() {
+        static QStringList seen;
+        return seen;
+    }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(BrowserPageTest, TheFirstPageKeepsTheWindowAndThePageGoesBeforeItsProfile) {
+    StubHttpServer server;
+    ASSERT_TRUE(server.listen());
+    server.setReply(
+        "<!DOCTYPE html><html><head><title>Credit</title></head><body>2,15 euro"
+        "</body></html>");
+    PhoneWindow window;
+    window.makeKeyAndVisible();
+    TestSupport::settle();
+    const QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const WId before = window.winId();
+    QtWarnings warnings;
+    {
+        WebEngineView page(window.contentArea());
+        page.setGeometry(window.contentArea()->rect());
+        page.setDelegate(&delegate);
+        page.show();
+        page.loadRequest(QUrl(QString("http://%1/buy-credit.html").arg(server.host())));
+        ASSERT_TRUE(waitForEvent());
+        EXPECT_EQ(delegate.events, QStringList{"finished"});
+        EXPECT_EQ(window.windowHandle(), handle) << "the window was made again";
+        EXPECT_EQ(window.winId(), before);
+    }
+    TestSupport::settle();
+    for (const QString& line : QtWarnings::lines()) {
+        EXPECT_FALSE(line.contains("still not deleted")) << line.toStdString();
+    }
 }
 
 TEST_F(BrowserPageTest, TheWizardsTermsPageStopsItsSpinnerWhenLoaded) {

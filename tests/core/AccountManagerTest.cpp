@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "managers/AccountManager.h"
+#include "managers/MessageQueries.h"
 #include "managers/PasswordKeeper.h"
 #include "managers/SpecialNumbersManager.h"
 #include "model/MirvoContact.h"
@@ -311,12 +312,7 @@ TEST_F(AccountManagerTest, TheMostUsedAccountCountsSentMessagesToTheFormattedNum
 
 TEST_F(AccountManagerTest, TheMostUsedQueryFindsTheNumberThroughAnIndex) {
     const SQLite::Rows plan = SQLite::read(
-        "EXPLAIN QUERY PLAN SELECT a.*, s.name AS sname, s.max_length AS sml, s.optionals AS "
-        "optionals, s.cost AS cost, count(a.id) AS tot_sent FROM contacts c "
-        "JOIN messages m ON m.id = c.message_id JOIN accounts a ON a.id = m.account_id "
-        "JOIN services s ON a.service_id = s.id "
-        "WHERE c.phone_number = ?1 AND m.type = 2 GROUP BY a.id ORDER BY tot_sent DESC LIMIT 1",
-        {"393331234567"});
+        QString("EXPLAIN QUERY PLAN ") + MessageQueries::MostUsedAccount, {"393331234567"});
     QStringList details;
     for (const SQLite::Row& row : plan) {
         details.append(row.value("detail"));

@@ -337,7 +337,9 @@ TEST_F(MessageStoreTest, TheListAndThePageAreServedByIndexesWithoutASort) {
         EXPECT_TRUE(plan.contains(QRegularExpression(
             "SEARCH c USING (COVERING )?INDEX contacts_by_number \\(phone_number=\\?\\)")))
             << plan.toStdString();
-        EXPECT_FALSE(plan.contains("SCAN")) << plan.toStdString();
+        // No table is scanned; the count goes over its own grouped rows.
+        EXPECT_FALSE(plan.contains(QRegularExpression("SCAN (?!\\(subquery)")))
+            << plan.toStdString();
         EXPECT_FALSE(plan.contains("TEMP B-TREE")) << plan.toStdString();
     }
 }

@@ -84,6 +84,8 @@ TEST(ResponseTest, CodesMapToTheirKeysAndOthersToTheGenericText) {
         int code;
         const char* key;
     } cases[] = {
+        // The client's own: a request withheld for a password it could not read.
+        {-1, "CredentialStoreUnavailable"},
         {0, "GENERIC_NETWORK_ERROR"},
         {20, "OK_GENERIC"},
         {25, "OK_CAPTCHA"},
@@ -97,7 +99,7 @@ TEST(ResponseTest, CodesMapToTheirKeysAndOthersToTheGenericText) {
         {53, nullptr},
         {99, nullptr},
         {173, nullptr},
-        {-1, nullptr},
+        {-2, nullptr},
     };
     for (const Case& c : cases) {
         const char* key = Response::keyForResponseCode(c.code);

@@ -21,6 +21,7 @@
 #include "service/Response.h"
 #include "support/ExpectedFields.h"
 #include "support/FakeTransport.h"
+#include "support/ModelSeed.h"
 #include "support/SignedInUser.h"
 #include "support/TestSupport.h"
 
@@ -88,15 +89,7 @@ protected:
 
     static void addNetwork(int id, int position, int credentials, const QString& user,
                            const QString& password, int active = 1) {
-        auto network = std::make_shared<SocialService>();
-        network->setSId(id);
-        network->setName(QString("net %1").arg(id));
-        network->setPosition(position);
-        network->setCredentials(credentials);
-        network->setUsername(user);
-        network->setPassword(password);
-        network->setActive(active);
-        ASSERT_GE(AccountManager::saveSocialService(network), 0);
+        ASSERT_TRUE(ModelSeed::addSocialNetwork(id, position, credentials, user, password, active));
     }
 
     std::unique_ptr<SignedInUser> m_user;
@@ -243,7 +236,16 @@ TEST_F(SmallRequestsTest, EachReplyReachesItsCallback) {
         {[&] { CreditManager::getCreditWithDelegate(&m_recorder); },
          "r=20&s=3.5&t=Credito%3A+3%2C50+%E2%82%AC",
          {QString::fromUtf8("creditValue Credito: 3,50 €")}},
-        {[&] { CreditManager::getCreditWithDelegate(&m_recorder); }, "r=74", {"creditValue "}},
+        // A refusal without words of its own brings its code's text.
+        {[&] { CreditManager::getCreditWithDelegate(&m_recorder); },
+         "r=63",
+         {"creditValue " + Response::alertStringFromResponseCode(63)}},
+        {[&] { CreditManager::getCreditWithDelegate(&m_recorder); },
+         "r=74&t=",
+         {"creditValue " + Response::alertStringFromResponseCode(74)}},
+        {[&] { CreditManager::getCreditWithDelegate(&m_recorder); },
+         "r=74&t=Not%20now",
+         {"creditValue Not now"}},
         {[&] { CreditManager::getCreditWithDelegate(&m_recorder); },
          "",
          {"creditRequestFailed"},

@@ -81,6 +81,7 @@ protected:
         SoundPlayer::setSink([](const QString&) {});
         ASSERT_TRUE(addAnnaAndBruno());
         startConfigured();
+        SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
         // Each client's own Standard account.
         SQLite::writeQuery(
             "INSERT INTO accounts (id, name, username, service_id) VALUES (1, 'Mirvo', 'bruno', "

@@ -72,6 +72,25 @@ TEST_F(LocalServiceRequestsTest, ASendCostsCreditUntilNoneIsLeft) {
     EXPECT_EQ(send("anna", "393332222222", "four", "12").intCode(), 22);
 }
 
+TEST_F(LocalServiceRequestsTest, ItsThreeOwnTiersCostWhatItsListSays) {
+    const auto services = askAs("bruno", "o", {{"f", "0"}}).structureListForKey("s_");
+    int ownTiers = 0;
+    for (const auto& service : services) {
+        const int id = service.value("s").toInt();
+        if (id >= 10) {
+            continue;
+        }
+        ++ownTiers;
+        const int before = qRound(credit("bruno").toDouble() * 100);
+        const Response sent = send("bruno", "393331111111", "priced", service.value("s"));
+        ASSERT_EQ(sent.intCode(), 22) << id;
+        const int cost = service.value("c").toInt();
+        EXPECT_EQ(before - qRound(credit("bruno").toDouble() * 100), cost) << id;
+        EXPECT_EQ(sent.fieldValueForKey("c"), QString::number(cost / 100.0, 'f', 2)) << id;
+    }
+    EXPECT_EQ(ownTiers, 3);
+}
+
 TEST_F(LocalServiceRequestsTest, RefusesSendsItCannotMake) {
     struct Case {
         const char* what;

@@ -25,6 +25,8 @@
 #include "service/RequestManager.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsManager.h"
 #include "support/RoadTest.h"
 #include "support/Screenshot.h"
 #include "support/SignedInStartup.h"
@@ -49,6 +51,7 @@ protected:
         SoundPlayer::setSink([this](const QString& name) { sounds.append(name); });
         ASSERT_TRUE(addAnnaAndBruno());
         startConfigured();
+        SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
         // Bruno's receiving account, which received messages belong to.
         SQLite::writeQuery(
             "INSERT INTO accounts (id, name, username, service_id) VALUES (1, ?1, ?2, 4)",

@@ -71,7 +71,7 @@ TEST_F(RequestsExchangeTest, TheServiceListUpdatesServicesHostsAndPrefixes) {
     AccountManager::updateServiceListWithDelegate(&m_recorder);
     waitForCalls(1);
     EXPECT_EQ(m_recorder.calls, QStringList({"updated"}));
-    EXPECT_EQ(AccountManager::serviceList().size(), 4);
+    EXPECT_EQ(AccountManager::serviceList().size(), 5);
     ASSERT_TRUE(AccountManager::serviceWithId(14));
     EXPECT_EQ(AccountManager::serviceWithId(14)->optionals(), "u&p&b&f");
     EXPECT_TRUE(AccountManager::accountWithServiceId(3));

@@ -151,7 +151,7 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
     typeInto(106, code);
     tap(107);
     answerAlert(qtTrId("AddressBookAnalysisPopup"), 0);
-    answerAlert(qtTrId("AddressBookAnalysisEnded").arg("0", QString()), 0);
+    answerAlert("None of your contacts uses Mirvo yet.", 0);
     throughTheEnd();
     EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::FirstAbAnalysisDone), "1");
     EXPECT_EQ(User::getInstance()->password(), code) << "the code is the password";

@@ -11,9 +11,9 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
-#include "platform/ui/PlaceholderScreen.h"
 #include "platform/ui/QtAlertPresenter.h"
 #include "support/Screenshot.h"
+#include "support/TitledScreen.h"
 
 namespace {
 class Answers : public QObject, public AlertViewDelegate, public ActionSheetDelegate {
@@ -38,10 +38,10 @@ T* shown(const QString& name) {
 class PhoneAlerts : public ::testing::Test {
 protected:
     void SetUp() override {
-        nav = new NavigationController(new PlaceholderScreen("UserConversationListContainer"));
+        nav = new NavigationController(new TitledScreen("UserConversationListContainer"));
         window.setRootViewController(nav);
         window.makeKeyAndVisible();
-        nav->pushViewController(new PlaceholderScreen("MessageComposer"), false);
+        nav->pushViewController(new TitledScreen("MessageComposer"), false);
         presenter.setWindow(&window);
         AlertPresenter::setCurrent(&presenter);
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/PlaceholderScreen.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/ViewController.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,12 +19,18 @@ TEST(ScreenFactory, MakesRegisteredStandInOrNothing) {
     ASSERT_NE(dynamic_cast<ProbeScreen*>(probe.get()), nullptr);
     EXPECT_EQ(probe->nibName(), "ProbeScreenForTests");
 
+    // A name nobody registered, also one the program opens, gives nothing and says which.
+    const ScreenFactory::Maker captcha = ScreenFactory::maker("CaptchaView");
     ScreenFactory::unregisterScreen("CaptchaView");
-    std::unique_ptr<ViewController> captcha(ScreenFactory::create("CaptchaView"));
-    ASSERT_NE(dynamic_cast<PlaceholderScreen*>(captcha.get()), nullptr);
-    EXPECT_EQ(captcha->nibName(), "CaptchaView");
-    EXPECT_FALSE(captcha->isViewLoaded());
-
-    EXPECT_EQ(ScreenFactory::create("NoSuchScreen"), nullptr);
-    EXPECT_TRUE(log.contains("NoSuchScreen"));
+    for (const QString name : {"CaptchaView", "NoSuchScreen"}) {
+        log.clear();
+        EXPECT_EQ(ScreenFactory::create(name), nullptr) << name.toStdString();
+        EXPECT_EQ(
+            log.lines(),
+            QStringList({QString("No screen is made from the interface file \"%1\"").arg(name)}))
+            << name.toStdString();
+    }
+    if (captcha) {
+        ScreenFactory::registerScreen("CaptchaView", captcha);
+    }
 }

@@ -144,8 +144,8 @@ TEST(VCardAddressBookTest, ALineThatCannotBeReadCostsOnlyThatLine) {
     const QByteArray before = bytesOf(path);
     LogCapture log;
     VCardAddressBook book(path);
-    EXPECT_TRUE(log.contains("line 8"));
     const auto people = book.allPeople();
+    EXPECT_TRUE(log.contains("line 8"));
     ASSERT_EQ(people.size(), 2);
     EXPECT_EQ(people.at(0).lastName, "Verdi");
     EXPECT_EQ(people.at(1).lastName, "Neri");
@@ -189,4 +189,36 @@ TEST(VCardAddressBookTest, TheBookIsInTheDocumentsFolderUnlessAUserDefaultSaysOt
     EXPECT_EQ(book->peopleWithName("François Dupont").size(), 1);
     EXPECT_TRUE(book->peopleWithName("François").isEmpty());
     UserDefaults::remove("address_book");
+}
+
+// Two handles on an unchanged file agree; a handle keeps the revision of what it read, and
+// after its own save has that of what it wrote.
+TEST(VCardAddressBookTest, TheRevisionNamesTheFileAsTheHandleReadIt) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/contacts.vcf";
+    const auto write = [&path](const QByteArray& bytes, QIODevice::OpenMode mode) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | mode));
+        file.write(bytes);
+    };
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rossi;Anna;;;\r\nEND:VCARD\r\n";
+    const QString missing = VCardAddressBook(path).revision();
+    EXPECT_FALSE(missing.isEmpty());
+    write(card, QIODevice::Truncate);
+    VCardAddressBook first(path);
+    const QString written = first.revision();
+    EXPECT_NE(written, missing);
+    EXPECT_EQ(VCardAddressBook(path).revision(), written);
+
+    ASSERT_EQ(first.allPeople().size(), 1);
+    write(card, QIODevice::Append);
+    const QString appended = VCardAddressBook(path).revision();
+    EXPECT_NE(appended, written);
+    EXPECT_EQ(first.revision(), written);
+
+    VCardAddressBook second(path);
+    second.addPerson("Nuovo", {{"mobile", "3330000000"}});
+    ASSERT_TRUE(second.save());
+    EXPECT_NE(second.revision(), appended);
+    EXPECT_EQ(VCardAddressBook(path).revision(), second.revision());
 }

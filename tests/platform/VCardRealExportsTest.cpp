@@ -46,16 +46,17 @@ QStringList describedPeople(const AddressBook& book) {
 }
 
 const QString kNewPerson = "Servizio Mirvo";
-}  // namespace
 
-// Exports of phones, mail programs and desktop address books (see the README beside them):
-// every card is listed with what it holds, and adding one person leaves every other byte.
-TEST(VCardRealExportsTest, EveryExportIsListedWholeAndKeptByteForByteWhenAPersonIsAdded) {
+// The exports of phones, mail programs and desktop address books (see the README beside
+// them), and the files written here, with every person each one lists.
+struct Export {
+    QString file;
+    QStringList people;
+};
+
+QList<Export> exports() {
     const QString ene = "Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ";
-    struct Case {
-        QString file;
-        QStringList people;
-    } cases[] = {
+    return {
         {"android-2.1.vcf",
          {"-/-: ", "-/-: ", "-/Ñ Ñ Ñ Ñ: mobile=123456789",
           "-/" + ene + ": mobile=123456, home=234567, mobile=3456789, home=45678901",
@@ -85,9 +86,19 @@ TEST(VCardRealExportsTest, EveryExportIsListedWholeAndKeptByteForByteWhenAPerson
          {"Marco/Costa: mobile=+39 340 555 1111", "Elena/Greco: mobile=+39 340 555 2222",
           "Luca/Ferri: mobile=+39 340 555 3333"}},
         {"quoted-colon-4.0.vcf", {"Sara/Fontana: home=+39-06-555-4040, mobile=+39-347-555-5050"}},
+        // Cards without a TEL whose last value before END ends in a soft line break.
+        {"qp-end-no-tel-2.1.vcf", {"Chiara/Russo: ", "Paolo/Conti: "}},
+        // Lines ended by a lone CR, a soft line break among them.
+        {"lone-cr-2.1.vcf",
+         {"Franco/Marino: mobile=+393339999999", "Irene/Sala: home=06 555 1212"}},
     };
+}
+}  // namespace
+
+// Every card is listed with what it holds, and adding one person leaves every other byte.
+TEST(VCardRealExportsTest, EveryExportIsListedWholeAndKeptByteForByteWhenAPersonIsAdded) {
     QTemporaryDir folder;
-    for (const Case& c : cases) {
+    for (const Export& c : exports()) {
         SCOPED_TRACE(c.file.toStdString());
         const QString path = copyFixture(folder, c.file);
         const QByteArray before = bytesOf(path);
@@ -110,11 +121,35 @@ TEST(VCardRealExportsTest, EveryExportIsListedWholeAndKeptByteForByteWhenAPerson
     }
 }
 
+// A number given to any card of any export (the client adds its sender number so) is read
+// back from what was written, with every number the card had, whatever line ended the card.
+TEST(VCardRealExportsTest, ANumberGivenToAnyCardIsReadBackWithTheOthers) {
+    QTemporaryDir folder;
+    for (const Export& c : exports()) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = copyFixture(folder, c.file);
+        QStringList expected;
+        {
+            VCardAddressBook book(path);
+            for (const AddressBook::Person& person : book.allPeople()) {
+                AddressBook::Person changed = person;
+                changed.phones.append(
+                    {"main", QString("+39320000%1").arg(person.recordId, 4, 10, QLatin1Char('0'))});
+                ASSERT_TRUE(book.setPhones(person.recordId, changed.phones));
+                expected.append(described(changed));
+            }
+            ASSERT_TRUE(book.save());
+        }
+        VCardAddressBook reread(path);
+        EXPECT_EQ(describedPeople(reread).join("\n"), expected.join("\n"));
+    }
+}
+
 TEST(VCardRealExportsTest, TheFixturesAreAllInTheTable) {
     // A fixture added to the folder without a row above would go untested.
     const QStringList files =
         QDir(TestSupport::fixturePath("addressbook/real")).entryList({"*.vcf"}, QDir::Files);
-    EXPECT_EQ(files.size(), 12) << files.join(" ").toStdString();
+    EXPECT_EQ(files.size(), exports().size()) << files.join(" ").toStdString();
 }
 
 TEST(VCardRealExportsTest, WhatCouldNotBeReadIsLoggedWithItsLine) {
@@ -129,8 +164,8 @@ TEST(VCardRealExportsTest, WhatCouldNotBeReadIsLoggedWithItsLine) {
         SCOPED_TRACE(c.file.toStdString());
         LogCapture log;
         VCardAddressBook book(TestSupport::fixturePath("addressbook/real/" + c.file));
-        EXPECT_TRUE(log.contains(c.logged)) << log.lines().join("\n").toStdString();
         EXPECT_TRUE(book.isWritable());
+        EXPECT_TRUE(log.contains(c.logged)) << log.lines().join("\n").toStdString();
     }
 }
 

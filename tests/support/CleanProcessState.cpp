@@ -63,6 +63,7 @@ void CleanProcessState::reset() {
     MirvoContact::resetClassState();
     Contact::resetClassState();
     ContactManager::clearContactCache();
+    ContactManager::forgetAddressBookIndex();
     MirvoInManager::resetMirvoInAccount();
     InboxDownloadGuard::end();
     AccountManager::setDateFormatter({});

@@ -55,7 +55,6 @@ void RoadTest::startConfigured() {
     SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
     SettingsManager::writeValue("2421", SettingsKeys::LastVersion);
     SettingsManager::writeValue("1", SettingsKeys::RatingQuestionDone);
-    SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
     SettingsManager::writeValue("0", SettingsKeys::PushNotification);
 }
 

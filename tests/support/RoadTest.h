@@ -32,8 +32,8 @@ protected:
     // database and credential store of its own, the user, request, contact and draft state of a
     // start (so a second client in one test starts as the first did).
     void startClient();
-    // The same for a client past the wizard and its first-start questions, which downloads at
-    // start and asks for no announcements; the numbers' prefix is 333.
+    // The same for a client past the wizard and its first-start questions, which asks for no
+    // announcements; the numbers' prefix is 333.
     void startConfigured();
     // The single User signed in as a user added by addUser.
     static void signIn(const QString& name);

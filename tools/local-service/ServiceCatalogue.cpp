@@ -5,6 +5,7 @@ const std::vector<CatalogueService>& services() {
     static const std::vector<CatalogueService> list = {
         {3, "Classic SMS", "Delivered with the sender's number", 160, 10, true},
         {4, "Standard SMS", "To users and phones, pictures included", 160, 5, false},
+        {5, "Long SMS", "Long messages in two parts", 306, 15, true},
         {12, "Operator site", "Through your operator's web site", 160, 0, false},
         {14, "Operator site with sender", "Your own sender number", 640, 0, true},
     };

@@ -1,5 +1,6 @@
 #include "platform/ui/AlertOverlay.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,6 +79,15 @@ QLabel* AlertOverlay::makeLabel(const QString& text, bool bold, int pixelSize) {
 }
 
 void AlertOverlay::present() {
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* up = focus; up != nullptr; up = up->parentWidget()) {
+        if (auto* shown = qobject_cast<AlertOverlay*>(up)) {
+            // Over an alert that is closing, the focus goes back where that one found it.
+            focus = shown->m_focusBefore;
+            break;
+        }
+    }
+    m_focusBefore = focus;
     layoutPanel();
     show();
     raise();
@@ -97,8 +107,26 @@ void AlertOverlay::close() {
         return;
     }
     m_closing = true;
+    restoreFocus();
     hide();
     deleteLater();
+}
+
+void AlertOverlay::restoreFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus)) {
+        return;
+    }
+    QWidget* before = m_focusBefore;
+    if (before != nullptr && before->window() == window() && before->isVisible() &&
+        before->isEnabled()) {
+        before->setFocus(Qt::OtherFocusReason);
+    } else if (parentWidget() != nullptr) {
+        // Nowhere: the covered window keeps it, and no input opens the keyboard by itself.
+        window()->setFocus(Qt::OtherFocusReason);
+    } else {
+        clearFocus();
+    }
 }
 
 void AlertOverlay::keyPressEvent(QKeyEvent* event) {

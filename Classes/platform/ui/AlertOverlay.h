@@ -44,7 +44,10 @@ protected:
 
 private:
     void close();
+    // Gives the focus back to where it was when the overlay came, or to nothing.
+    void restoreFocus();
 
     QPointer<AlertPresentation> m_presentation;
     bool m_closing = false;
+    QPointer<QWidget> m_focusBefore;
 };

@@ -28,6 +28,15 @@ const int kLeftTurn[] = {0, 3, 4, 2, 1};
 const int kRightTurn[] = {0, 4, 3, 1, 2};
 }  // namespace
 
+PhoneWindow::Preparation& PhoneWindow::preparation() {
+    static Preparation prepare;
+    return prepare;
+}
+
+void PhoneWindow::setPreparation(Preparation prepare) {
+    preparation() = std::move(prepare);
+}
+
 PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     current() = this;
     // The badge shows in the title too, where the desktop shows windows by name.
@@ -48,6 +57,9 @@ PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     m_keyboard = new KeyboardPanel(this);
     m_keyboard->hide();
     setFixedSize(kShortSide, kLongSide);
+    if (const Preparation& prepare = preparation()) {
+        prepare(this);
+    }
 
     auto* left = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this);
     connect(left, &QShortcut::activated, this, [this]() { rotateLeft(); });
@@ -58,6 +70,9 @@ PhoneWindow::PhoneWindow(QWidget* parent) : QWidget(parent) {
     connect(qApp, &QApplication::focusChanged, this, &PhoneWindow::focusChanged);
     qApp->installEventFilter(this);
     layoutParts();
+    // The window itself holds the focus while no input does: activated, it gives the focus back
+    // to itself rather than to its first text input.
+    setFocus(Qt::OtherFocusReason);
 }
 
 PhoneWindow::~PhoneWindow() {
@@ -233,6 +248,19 @@ bool PhoneWindow::focusWantsKeyboard() const {
 }
 
 void PhoneWindow::focusChanged(QWidget*, QWidget* now) {
+    if (now != nullptr && now == m_unwantedFocus) {
+        // Qt moved the focus on by itself: it goes nowhere instead of opening the keyboard.
+        m_unwantedFocus = nullptr;
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (now == nullptr && isActiveWindow()) {
+        QTimer::singleShot(0, this, [this]() {
+            if (QApplication::focusWidget() == nullptr && isActiveWindow()) {
+                setFocus(Qt::OtherFocusReason);
+            }
+        });
+    }
     const bool up = now != nullptr && isAncestorOf(now) && isTextInput(now);
     if (!up && m_keyboardUp && QGuiApplication::mouseButtons() != Qt::NoButton) {
         // A press on a button took the focus: dropping the band now would move the button from
@@ -257,8 +285,36 @@ bool PhoneWindow::eventFilter(QObject* watched, QEvent* event) {
                 key->key() == Qt::Key_Left ? rotateLeft() : rotateRight();
                 return true;
             }
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                m_tabKeyDown = true;
+            }
             break;
         }
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                m_tabKeyDown = false;
+            }
+            break;
+        }
+        case QEvent::Hide:
+            if (auto* hidden = qobject_cast<QWidget*>(watched);
+                hidden != nullptr && !event->spontaneous()) {
+                hidingWidget(hidden);
+            }
+            break;
+        case QEvent::FocusIn:
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget != nullptr && widget->window() == this && isTextInput(widget)) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                // Tab order moves without a Tab key come from Qt itself, as the focus leaves a
+                // widget that was disabled.
+                if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+                    !m_tabKeyDown) {
+                    m_unwantedFocus = widget;
+                }
+            }
+            break;
         case QEvent::MouseButtonRelease:
             if (m_keyboardDownPending) {
                 // After the release has reached its button, which then has its click.
@@ -276,11 +332,21 @@ bool PhoneWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void PhoneWindow::hidingWidget(QWidget* hidden) {
+    if (hidden->isWindow() || hidden->window() != this) {
+        return;
+    }
+    // A screen or panel going out of sight takes its focus along: Qt would hand it to the next
+    // widget in tab order, which opens the keyboard on a text input nobody chose.
+    QWidget* focus = focusWidget();
+    if (focus != nullptr && focus != this && (focus == hidden || hidden->isAncestorOf(focus))) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void PhoneWindow::setKeyboardUp(bool up) {
     if (up) {
-        QWidget* focus = QApplication::focusWidget();
-        m_keyboard->setReturnKeyTitle(
-            focus == nullptr ? QString() : focus->property("returnKeyTitle").toString());
+        m_keyboard->setTextInput(QApplication::focusWidget());
     }
     if (m_keyboardUp == up) {
         return;

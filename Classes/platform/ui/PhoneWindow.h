@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
+
 class KeyboardPanel;
 class StatusBar;
 class ViewController;
@@ -20,6 +22,12 @@ public:
 
     explicit PhoneWindow(QWidget* parent = nullptr);
     ~PhoneWindow() override;
+
+    // Work every new window gets before it is first shown: a part that needs a window of
+    // another kind (the web engine's) gets it then, so the window is never made again later,
+    // which would make it jump.
+    using Preparation = std::function<void(PhoneWindow* window)>;
+    static void setPreparation(Preparation preparation);
 
     // The window made last that is still there, or null.
     static PhoneWindow* instance();
@@ -69,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static Preparation& preparation();
     void layoutParts();
     void focusChanged(QWidget* old, QWidget* now);
     void setKeyboardUp(bool up);
@@ -76,6 +85,7 @@ private:
     bool focusWantsKeyboard() const;
     // The band over the screens, under every alert and action sheet.
     void raiseKeyboard();
+    void hidingWidget(QWidget* hidden);
 
     int m_orientation = 1;
     bool m_statusBarHidden = false;
@@ -83,6 +93,10 @@ private:
     bool m_closed = false;
     // The focus left a text input during a press: the band goes once the press has ended.
     bool m_keyboardDownPending = false;
+    // A Tab key is being handled: the focus it moves is the user's choice.
+    bool m_tabKeyDown = false;
+    // A text input that Qt gave the focus to by itself; it does not keep it.
+    QPointer<QWidget> m_unwantedFocus;
     StatusBar* m_statusBar = nullptr;
     QWidget* m_content = nullptr;
     KeyboardPanel* m_keyboard = nullptr;

@@ -1,79 +1,26 @@
 #include "platform/ui/RotatingScrollView.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "platform/ui/FirstResponder.h"
+#include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/KeyboardInset.h"
 #include "platform/ui/PhoneWindow.h"
 
-RotatingScrollView::RotatingScrollView(QWidget* parent) : ScrollView(parent) {
-    // Queued: the screens lay themselves out for the band or the rotation first.
+RotatingScrollView::RotatingScrollView(QWidget* parent)
+    : ScrollView(parent), m_keyboard(new KeyboardInset(this)) {
     if (PhoneWindow* window = PhoneWindow::instance()) {
-        connect(window, &PhoneWindow::keyboardChanged, this, &RotatingScrollView::followKeyboard,
-                Qt::QueuedConnection);
-        connect(window, &PhoneWindow::orientationChanged, this, &RotatingScrollView::followKeyboard,
-                Qt::QueuedConnection);
+        connect(window, &PhoneWindow::orientationChanged, this,
+                [this](int orientation) { rotateInterface(orientation); });
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && contentArea()->isAncestorOf(now)) {
-            QTimer::singleShot(0, this, &RotatingScrollView::followKeyboard);
-        }
-    });
 }
 
 void RotatingScrollView::keepVisibleWhileTyping(QWidget* field, const QList<QWidget*>& companions) {
-    QList<QPointer<QWidget>> kept;
-    for (QWidget* companion : companions) {
-        kept.append(companion);
-    }
-    m_companions.insert(field, kept);
-}
-
-int RotatingScrollView::coveredHeight() const {
-    PhoneWindow* phone = qobject_cast<PhoneWindow*>(window());
-    if (phone == nullptr || !phone->isKeyboardUp() || !isVisible()) {
-        return 0;
-    }
-    const int bandTop = phone->height() - PhoneWindow::keyboardHeightFor(phone->orientation());
-    const int bottom = mapTo(phone, QPoint(0, viewport()->height())).y();
-    return qBound(0, bottom - bandTop, viewport()->height());
+    m_keyboard->keepVisibleWhileTyping(field, companions);
 }
 
 void RotatingScrollView::followKeyboard() {
-    const int covered = coveredHeight();
-    QMarginsF inset = contentInset();
-    if (inset.bottom() != covered) {
-        inset.setBottom(covered);
-        setContentInset(inset);
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (covered == 0 || focus == nullptr || !contentArea()->isAncestorOf(focus)) {
-        return;
-    }
-    QRect typing(focus->mapTo(contentArea(), QPoint(0, 0)), focus->size());
-    for (const QPointer<QWidget>& companion : m_companions.value(focus)) {
-        if (companion != nullptr && companion->isVisible()) {
-            typing |= QRect(companion->mapTo(contentArea(), QPoint(0, 0)), companion->size());
-        }
-    }
-    const qreal shown = viewport()->height() - covered;
-    const QPointF offset = contentOffset();
-    qreal top = offset.y();
-    if (typing.bottom() + 1 > top + shown) {
-        top = typing.bottom() + 1 - shown;
-    }
-    if (typing.top() < top) {
-        top = typing.top();
-    }
-    if (top != offset.y()) {
-        setContentOffset(QPointF(offset.x(), top));
-    }
-}
-
-void RotatingScrollView::resizeEvent(QResizeEvent* event) {
-    ScrollView::resizeEvent(event);
-    followKeyboard();
+    m_keyboard->follow();
 }
 
 QWidget* RotatingScrollView::contentView() const {
@@ -88,13 +35,29 @@ QWidget* RotatingScrollView::contentView() const {
 void RotatingScrollView::adjustInterface(int) {}
 
 void RotatingScrollView::rotateInterface(int orientation) {
+    // Upside down is portrait too: its window is as narrow as the upright one.
+    const bool landscape = isLandscapeOrientation(orientation);
+    m_landscape = landscape;
     QWidget* content = contentView();
-    const int width = orientation == 1 ? 320 : 480;
+    const int width = landscape ? 480 : 320;
     if (content != nullptr) {
         content->resize(width, content->height());
         setContentSize(QSizeF(width, content->height()));
     }
-    resize(width, orientation == 1 ? 416 : 300);
+    // Never taller than the area it is shown in, whose edge would put its bottom out of reach.
+    QSize frame(width, landscape ? 300 : 416);
+    if (parentWidget() != nullptr) {
+        frame = frame.boundedTo(parentWidget()->size());
+    }
+    resize(frame);
+}
+
+void RotatingScrollView::showEvent(QShowEvent* event) {
+    ScrollView::showEvent(event);
+    // Shown again after a turn it did not see (it was off the stack), or first shown on its side.
+    if (m_landscape != isLandscapeOrientation(PhoneWindow::currentOrientation())) {
+        rotateInterface(PhoneWindow::currentOrientation());
+    }
 }
 
 void RotatingScrollView::touchesEnded(const QPoint& point) {

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
 
 #include "platform/ui/ScrollView.h"
+
+class KeyboardInset;
 
 // The scroll view that ScrollViewManager wraps a screen's view in: a plain tap ends the editing
 // of a text field among the content view's direct children; a drag does not, and the tap after
 // it does again. While the keyboard band covers part of it, the content scrolls so that the
-// field being typed in, and what goes with it, stays in sight above the band.
+// field being typed in stays in sight above the band, with as much of what goes with it as fits.
+// On a turn the content takes the window's width.
 class RotatingScrollView : public ScrollView {
     Q_OBJECT
 public:
     explicit RotatingScrollView(QWidget* parent = nullptr);
 
-    // The widgets (its buttons) kept in sight with the field while it is typed in.
+    // The widgets kept in sight with the field while it is typed in, as far as they fit.
     void keepVisibleWhileTyping(QWidget* field, const QList<QWidget*>& companions);
     // Scrolls for the band as it is now: the covered part becomes room below the content, and
     // the typed-in field with its companions is brought above the band.
@@ -26,18 +27,18 @@ public:
     bool resignToResponder() const { return m_resignToResponder; }
 
     void adjustInterface(int orientation);
+    // Lays the content out for the orientation: 320 wide upright, 480 on its side.
     void rotateInterface(int orientation);
 
     void touchesMoved(const QPoint& point) override;
     void touchesEnded(const QPoint& point) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // How many pixels at the bottom the keyboard band covers.
-    int coveredHeight() const;
-
+    KeyboardInset* m_keyboard;
     bool m_resignToResponder = true;
-    QHash<QWidget*, QList<QPointer<QWidget>>> m_companions;
+    // The orientation the content was last laid out for.
+    bool m_landscape = false;
 };

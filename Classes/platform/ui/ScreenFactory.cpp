@@ -3,14 +3,37 @@
 #include <QHash>
 
 #include "platform/Log.h"
-#include "platform/ui/PlaceholderScreen.h"
 
 namespace {
 QHash<QString, ScreenFactory::Maker>& makers() {
     static QHash<QString, ScreenFactory::Maker> registered;
     return registered;
 }
+
+struct BuiltIn {
+    QStringList names;
+    QStringList twice;
+};
+
+BuiltIn& builtIn() {
+    static BuiltIn registered;
+    return registered;
+}
 }  // namespace
+
+bool ScreenFactory::registerBuiltInScreen(const QString& name, Maker maker) {
+    BuiltIn& registered = builtIn();
+    if (registered.names.contains(name)) {
+        registered.twice.append(name);
+    } else {
+        registered.names.append(name);
+    }
+    return registerScreen(name, std::move(maker));
+}
+
+QStringList ScreenFactory::builtInNamesRegisteredTwice() {
+    return builtIn().twice;
+}
 
 bool ScreenFactory::registerScreen(const QString& name, Maker maker) {
     if (!maker) {
@@ -41,62 +64,10 @@ void ScreenFactory::restoreRegistry(const Registry& registry) {
     makers() = registry;
 }
 
-const QStringList& ScreenFactory::knownNames() {
-    static const QStringList names = {
-        "UserConversationListContainer",
-        "WizardController",
-        "WizardStep2_2",
-        "WizardStep3_2",
-        "WizardRegisterStep_2",
-        "WizardActivationStep_2",
-        "WizardConfirmStep_2",
-        "WizardFinalStep_2",
-        "WizardBrowser_2",
-        "UserConversation2",
-        "MessageComposer",
-        "CaptchaView",
-        "PictureViewer",
-        "SendReport",
-        "ContactList",
-        "ContactManager",
-        "ContactDetails",
-        "InviteFriends",
-        "AccountManager",
-        "AccountList",
-        "AccountListContainer",
-        "AccountEditor",
-        "NewServiceAccount",
-        "EditServiceAccount",
-        "ServicePicker",
-        "AccountSignature",
-        "AccountSignatureList",
-        "OtherSettings",
-        "AntiSpamController",
-        "CreditPanel",
-        "SettingsCredit",
-        "SettingsMessages",
-        "SettingsMessagesDownload",
-        "SettingsCountryCode",
-        "SettingsNotifications",
-        "NetTest",
-        "UpdateView",
-        "LoginView",
-        "SocialController",
-        "SocialServiceList",
-        "SocialServiceEditor",
-        "SocialServiceActivation",
-        "SocialServiceResults",
-    };
-    return names;
-}
-
 ViewController* ScreenFactory::create(const QString& name) {
     const auto found = makers().constFind(name);
     if (found != makers().constEnd()) {
         return found.value()(name);
-    }
-    if (knownNames().contains(name)) {
-        return new PlaceholderScreen(name);
     }
     Log::line(QString("No screen is made from the interface file \"%1\"").arg(name));
     return nullptr;

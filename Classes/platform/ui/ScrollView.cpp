@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/KeyboardInset.h"
 
 ScrollView::ScrollView(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
@@ -67,7 +68,10 @@ void ScrollView::setContentOffset(const QPointF& offset, bool animated) {
 }
 
 void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
-    const QRectF shown(contentOffset(), QSizeF(viewport()->size()));
+    // What the keyboard band covers is not in sight.
+    const QSizeF size(viewport()->width(),
+                      viewport()->height() - KeyboardInset::coveredHeight(viewport()));
+    const QRectF shown(contentOffset(), size);
     QPointF offset = shown.topLeft();
     if (rect.bottom() > shown.bottom()) {
         offset.setY(rect.bottom() - shown.height());
@@ -91,15 +95,32 @@ void ScrollView::setScrollEnabled(bool enabled) {
 void ScrollView::touchesBegan(const QPoint& point) {
     m_tracking = true;
     m_lastPoint = point;
+    m_lastInWindow = mapTo(window(), point);
 }
 
 void ScrollView::touchesMoved(const QPoint& point) {
+    const QPoint inWindow = mapTo(window(), point);
     if (m_scrollEnabled) {
         const QPoint delta = m_lastPoint - point;
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + delta.x());
         verticalScrollBar()->setValue(verticalScrollBar()->value() + delta.y());
+    } else if (ScrollView* outer = enclosingScrollView()) {
+        // A view that does not scroll itself drags the one it sits in, as a finger would.
+        const QPoint delta = m_lastInWindow - inWindow;
+        outer->setContentOffset(outer->contentOffset() + QPointF(delta));
     }
     m_lastPoint = point;
+    m_lastInWindow = inWindow;
+}
+
+ScrollView* ScrollView::enclosingScrollView() const {
+    for (QWidget* up = parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<ScrollView*>(up);
+            scroll != nullptr && scroll->m_scrollEnabled) {
+            return scroll;
+        }
+    }
+    return nullptr;
 }
 
 void ScrollView::touchesEnded(const QPoint&) {

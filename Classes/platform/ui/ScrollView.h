@@ -54,6 +54,8 @@ protected:
 
 private:
     void layoutCanvas();
+    // The nearest scroll view around this one that scrolls.
+    ScrollView* enclosingScrollView() const;
 
     QWidget* m_canvas = nullptr;
     QWidget* m_content = nullptr;
@@ -62,5 +64,6 @@ private:
     bool m_scrollEnabled = true;
     bool m_tracking = false;
     QPoint m_lastPoint;
+    QPoint m_lastInWindow;
     DelegateRef<ScrollViewDelegate> m_delegate;
 };

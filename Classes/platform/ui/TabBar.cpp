@@ -1,5 +1,6 @@
 #include "platform/ui/TabBar.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QToolButton>
@@ -33,7 +34,6 @@ void TabBar::setItems(const QList<TabBarItem>& items) {
         m_buttons << button;
     }
     resizeEvent(nullptr);
-    refresh();
 }
 
 void TabBar::setSelectedTag(int tag) {
@@ -50,14 +50,36 @@ QToolButton* TabBar::buttonForTag(int tag) const {
     return nullptr;
 }
 
+QFont TabBar::titleFont(const QString& title, int buttonWidth) {
+    // A title too long for its tab is set narrower, then smaller, never cut: the tab must say
+    // what it opens.
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(kTitlePixelSize);
+    const auto fits = [&]() {
+        return QFontMetrics(font).horizontalAdvance(title) <= buttonWidth - kTitleMargin;
+    };
+    if (fits()) {
+        return font;
+    }
+    font.setStretch(QFont::Condensed);
+    for (int size = kTitlePixelSize; size > kSmallestTitlePixelSize && !fits(); --size) {
+        font.setPixelSize(size - 1);
+    }
+    return font;
+}
+
 void TabBar::refresh() {
     for (int index = 0; index < m_items.size(); ++index) {
+        QToolButton* button = m_buttons.at(index);
         const bool selected = m_items.at(index).tag == m_selected;
-        m_buttons.at(index)->setStyleSheet(
-            selected ? "QToolButton { color: white; font-size: 10px; font-weight: bold;"
-                       " background: rgba(255, 255, 255, 40); border-radius: 3px; }"
-                     : "QToolButton { color: rgb(150, 150, 150); font-size: 10px;"
-                       " font-weight: bold; background: transparent; border: none; }");
+        button->setFont(titleFont(button->text().replace("&&", "&"), button->width()));
+        button->setStyleSheet(selected
+                                  ? QStringLiteral("QToolButton { color: white;"
+                                                   " background: rgba(255, 255, 255, 40);"
+                                                   " border-radius: 3px; }")
+                                  : QStringLiteral("QToolButton { color: rgb(150, 150, 150);"
+                                                   " background: transparent; border: none; }"));
     }
 }
 
@@ -73,6 +95,7 @@ void TabBar::resizeEvent(QResizeEvent* event) {
     for (int index = 0; index < count; ++index) {
         m_buttons.at(index)->setGeometry(index * width + 2, 2, width - 4, height() - 4);
     }
+    refresh();
 }
 
 void TabBar::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -20,6 +21,12 @@ class TabBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 49;
+    static constexpr int kTitlePixelSize = 10;
+    static constexpr int kSmallestTitlePixelSize = 7;
+
+    // A title's font in a tab of that width: the usual one, or a narrower and then a smaller
+    // one until the whole title fits.
+    static QFont titleFont(const QString& title, int buttonWidth);
 
     explicit TabBar(QWidget* parent = nullptr);
 
@@ -39,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int kTitleMargin = 6;
+
     void refresh();
 
     QList<TabBarItem> m_items;

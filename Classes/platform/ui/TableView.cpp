@@ -228,12 +228,15 @@ void TableView::tapRowAtIndexPath(const IndexPath& path) {
 void TableView::touchesBegan(const QPoint& point) {
     ScrollView::touchesBegan(point);
     m_touchStart = point;
+    m_touchStartInWindow = mapTo(window(), point);
     m_dragged = false;
 }
 
 void TableView::touchesMoved(const QPoint& point) {
     ScrollView::touchesMoved(point);
-    if ((point - m_touchStart).manhattanLength() > kTapSlop) {
+    // Measured on the window too: a table that does not scroll moves with the view it drags.
+    if ((point - m_touchStart).manhattanLength() > kTapSlop ||
+        (mapTo(window(), point) - m_touchStartInWindow).manhattanLength() > kTapSlop) {
         m_dragged = true;
     }
 }

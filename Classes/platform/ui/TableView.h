@@ -92,13 +92,16 @@ private:
         QList<qreal> rowHeights;
     };
 
-    void clearShown();
+    // Hands every shown cell back for reuse, still on show; returns them.
+    QList<QPointer<TableViewCell>> clearShown();
+    // Hides those of the cells that are not shown again.
+    void hideUnused(const QList<QPointer<TableViewCell>>& cells);
     void layoutRows();
     // Cells for the rows on screen, the others handed back.
     void updateVisibleCells();
     void showCell(const IndexPath& path, const QRect& frame);
     TableViewCell* makeCell(const IndexPath& path);
-    void recycle(TableViewCell* cell);
+    void recycle(TableViewCell* cell, bool hide = true);
     QWidget* makeTitleView(const QString& title, bool header);
     void confirmDelete(TableViewCell* cell);
     bool canDeleteRow(const IndexPath& path);
@@ -120,6 +123,7 @@ private:
     bool m_allowsSelection = true;
     bool m_editing = false;
     QPoint m_touchStart;
+    QPoint m_touchStartInWindow;
     bool m_dragged = false;
     std::optional<IndexPath> m_swiped;
 };

@@ -17,8 +17,10 @@ constexpr qreal kGroupedGap = 10;
 constexpr int kGroupedInset = 10;
 }  // namespace
 
-void TableView::recycle(TableViewCell* cell) {
-    cell->hide();
+void TableView::recycle(TableViewCell* cell, bool hide) {
+    if (hide || cell->reuseIdentifier().isEmpty()) {
+        cell->hide();
+    }
     cell->setSelected(false);
     if (cell->reuseIdentifier().isEmpty()) {
         cell->deleteLater();
@@ -27,15 +29,17 @@ void TableView::recycle(TableViewCell* cell) {
     }
 }
 
-void TableView::clearShown() {
+QList<QPointer<TableViewCell>> TableView::clearShown() {
     // Handed back from the last row up: the next dequeues, first row first, give each row the
     // cell it had, so a reload of the same rows does not shuffle them.
     QList<IndexPath> paths = m_cells.keys();
     std::sort(paths.begin(), paths.end(), [](const IndexPath& a, const IndexPath& b) {
         return a.section != b.section ? a.section > b.section : a.row > b.row;
     });
+    QList<QPointer<TableViewCell>> kept;
     for (const IndexPath& path : paths) {
-        recycle(m_cells.value(path));
+        recycle(m_cells.value(path), false);
+        kept.append(m_cells.value(path));
     }
     m_cells.clear();
     m_rects.clear();
@@ -50,6 +54,16 @@ void TableView::clearShown() {
     }
     m_sections.clear();
     m_rowCounts.clear();
+    return kept;
+}
+
+void TableView::hideUnused(const QList<QPointer<TableViewCell>>& cells) {
+    const QList<TableViewCell*> shown = m_cells.values();
+    for (const QPointer<TableViewCell>& cell : cells) {
+        if (cell != nullptr && !shown.contains(cell.data())) {
+            cell->hide();
+        }
+    }
 }
 
 QWidget* TableView::makeTitleView(const QString& title, bool header) {
@@ -76,11 +90,14 @@ QWidget* TableView::makeTitleView(const QString& title, bool header) {
 void TableView::reloadData() {
     const std::optional<IndexPath> selected = m_selected;
     m_swiped.reset();
-    clearShown();
+    // Cells are hidden only once it is known they are not shown again: a row that stays keeps
+    // its cell on screen, and a field in it the keyboard focus.
+    const QList<QPointer<TableViewCell>> before = clearShown();
     m_selected.reset();
     TableViewDataSource* source = m_dataSource.get();
     if (source == nullptr) {
         layoutRows();
+        hideUnused(before);
         return;
     }
     const int sections = qMax(0, source->numberOfSectionsInTableView(this));
@@ -133,6 +150,7 @@ void TableView::reloadData() {
         m_selected = selected;
     }
     layoutRows();
+    hideUnused(before);
 }
 
 TableViewCell* TableView::makeCell(const IndexPath& path) {
@@ -149,7 +167,9 @@ TableViewCell* TableView::makeCell(const IndexPath& path) {
     }
     // A data source that keeps its own cells may hand back one that waits for reuse.
     m_reusable.remove(cell->reuseIdentifier(), cell);
-    cell->setParent(contentArea());
+    if (cell->parentWidget() != contentArea()) {
+        cell->setParent(contentArea());
+    }
     cell->setEditing(m_editing && source->canEditRowAtIndexPath(this, path) &&
                      (delegate == nullptr || delegate->editingStyleForRowAtIndexPath(this, path) ==
                                                  TableViewCellEditingStyleDelete));

@@ -40,6 +40,9 @@ public:
     virtual void viewDidAppear(bool animated) {}
     virtual void viewWillDisappear(bool animated) {}
     virtual void viewDidDisappear(bool animated) {}
+    // The program is about to end and the drafts are about to be saved: a screen with a text the
+    // user typed puts it into its draft (most screens do that only when they disappear).
+    virtual void applicationWillTerminate() {}
     // Portrait only unless the screen says otherwise, as on the handset.
     virtual bool shouldAutorotateToInterfaceOrientation(int orientation);
     virtual void willRotateToInterfaceOrientation(int orientation, double duration) {}

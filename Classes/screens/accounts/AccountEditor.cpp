@@ -8,6 +8,7 @@
 #include "model/ServiceId.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/KeyboardInset.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
@@ -58,6 +59,8 @@ void AccountEditor::loadView() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_editorTable = new MirvoEditorTable(this);
     layout->addWidget(m_editorTable->view());
+    // The field being typed in stays above the keyboard, and every row can be scrolled there.
+    new KeyboardInset(m_editorTable->tableView());
     setView(root);
 }
 
@@ -143,13 +146,25 @@ void AccountEditor::saveDataInAccount() {
     };
     for (const auto& field : fields) {
         const std::optional<int> tag = m_rows.fieldTagOf(field.kind);
-        if (!tag) {
-            // A row the service does not show gives no value.
-            (m_account.get()->*field.set)(QString());
-        } else if (TextField* shown = fieldWithTag(*tag)) {
+        TextField* shown = tag ? fieldWithTag(*tag) : nullptr;
+        // A row the service hides keeps the stored value (a switch of service and back must
+        // not lose the login), and so does a shown row whose cell is scrolled away.
+        if (shown == nullptr) {
+            continue;
+        }
+        if (field.kind == AccountEditorRows::Password) {
+            setTypedPassword(shown->text());
+        } else {
             (m_account.get()->*field.set)(shown->text());
         }
-        // A shown row whose cell is scrolled away keeps what its field last wrote.
+    }
+}
+
+void AccountEditor::setTypedPassword(const QString& text) {
+    // Only a password the user typed reaches the credential store: an untouched field (empty
+    // when the store could not be read) leaves the stored one as it is.
+    if (text != m_account->password()) {
+        m_account->setPassword(text);
     }
 }
 
@@ -207,7 +222,7 @@ void AccountEditor::textFieldDidEndEditing(TextField* field) {
             m_account->setUsername(field->text());
             break;
         case AccountEditorRows::Password:
-            m_account->setPassword(field->text());
+            setTypedPassword(field->text());
             break;
         case AccountEditorRows::SenderNumber:
             m_account->setSenderPhoneNumber(field->text());

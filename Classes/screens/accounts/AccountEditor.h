@@ -59,6 +59,8 @@ private:
     // current copy of its service; false when the catalogue has no operator service.
     bool settleService();
     void openServicePicker();
+    // The password field's text, taken only when it differs from the account's.
+    void setTypedPassword(const QString& text);
     void scrollToActiveField();
 
     MirvoEditorTable* m_editorTable = nullptr;

@@ -16,7 +16,9 @@ bool AccountEditorRows::isStorable(const Account& account) {
     if (showsOptional(service, "u") && account.username().isEmpty()) {
         return false;
     }
-    return !(showsOptional(service, "p") && account.password().isEmpty());
+    // A password the store holds but could not read is there all the same.
+    return !(showsOptional(service, "p") && account.password().isEmpty() &&
+             !account.passwordUnavailable());
 }
 
 void AccountEditorRows::add(Kind kind, const EditorRow& row) {
@@ -32,7 +34,7 @@ AccountEditorRows AccountEditorRows::build(const Account& account, TextFieldDele
     const Service& service = *account.service();
     built.add(Name, EditorRow::textField(qtTrId("Name"), kNameTag, account.name(), delegate,
                                          kNameCellTag));
-    EditorRow type = EditorRow::summary(qtTrId("SMSType"), service.completeName(), kSmsTypeCellTag);
+    EditorRow type = EditorRow::summary(qtTrId("SMSType"), service.name(), kSmsTypeCellTag);
     // A stored account keeps its service; the row still opens the picker.
     type.hideArrow = account.aId() > 0;
     built.add(SmsType, type);

@@ -38,7 +38,7 @@ public:
     // The optional letter is one of the pieces of the service's "&"-joined list, exactly.
     static bool showsOptional(const Service& service, const QString& letter);
     // An account worth storing: a name, and a user name and a password wherever the service
-    // asks for them.
+    // asks for them (a stored password the credential store cannot read counts).
     static bool isStorable(const Account& account);
 
 private:

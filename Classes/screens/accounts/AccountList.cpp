@@ -10,8 +10,6 @@
 #include "screens/accounts/AccountCell.h"
 #include "screens/accounts/AccountEditor.h"
 
-MIRVO_REGISTER_SCREEN("AccountList", AccountList)
-
 namespace {
 constexpr int kSlideRight = 1;
 }
@@ -72,8 +70,13 @@ void AccountList::commitEditingStyle(TableView* tableView, TableViewCellEditingS
     if (style != TableViewCellEditingStyleDelete || !canEditRowAtIndexPath(tableView, path)) {
         return;
     }
-    // The store removes the account's password from the credential store too.
-    AccountManager::deleteAccount(m_accountList.at(path.row)->aId());
+    // The store removes the account's password from the credential store too. An account it
+    // keeps keeps its row.
+    if (AccountManager::deleteAccount(m_accountList.at(path.row)->aId()) < 0) {
+        AlertManager::showWarningAlertWithText(qtTrId("AccountNotDeleted"), nullptr);
+        tableView->reloadData();
+        return;
+    }
     m_accountList.removeAt(path.row);
     tableView->deleteRowsAtIndexPaths({path}, kSlideRight);
     tableView->reloadData();

@@ -114,8 +114,11 @@ void AccountListManager::accountDeleted(int cellTag) {
     if (target.kind != AccountPaneRows::OperatorAccount) {
         return;
     }
-    // The account's password leaves the credential store with it.
-    AccountManager::deleteAccount(m_editableAccountList[target.index]->aId());
+    // The account's password leaves the credential store with it. The rows are read again
+    // from the store, so an account it keeps stays listed.
+    if (AccountManager::deleteAccount(m_editableAccountList[target.index]->aId()) < 0) {
+        AlertManager::showWarningAlertWithText(qtTrId("AccountNotDeleted"), nullptr);
+    }
     buildEditorTable();
 }
 

@@ -410,6 +410,10 @@ void ContactCell::mousePressEvent(QMouseEvent* event) {
     const QPoint inContent = contentView()->mapFrom(this, event->position().toPoint());
     if (inContent.x() > RecipientRules::kPickerTouchX) {
         showContacts();
+        event->accept();
+        return;
     }
-    event->accept();
+    // Elsewhere the touch is the table's: a drag scrolls it, so that on its side with the
+    // keyboard up the rows below can be brought into sight.
+    event->ignore();
 }

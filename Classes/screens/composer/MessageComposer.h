@@ -10,11 +10,10 @@
 #include "managers/MessageSendingDelegate.h"
 #include "model/Message.h"
 #include "platform/ActionSheetDelegate.h"
-#include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "screens/blocks/accountpicker/AccountOverlayOwner.h"
 #include "screens/blocks/accountpicker/AccountSwitchHost.h"
-#include "screens/blocks/textbox/PictureAttachmentHost.h"
+#include "screens/blocks/textbox/MessagePictureHost.h"
 #include "screens/composer/ComposerBatchDelegate.h"
 #include "screens/composer/ComposerTableOwner.h"
 #include "screens/composer/MessageComposerInput.h"
@@ -31,6 +30,7 @@ class NavigationController;
 class PictureAttachment;
 class ReportTableController;
 class QPushButton;
+class TextBoxBar;
 class TextView;
 class UserConversationList;
 class ComposerRequestRelay;
@@ -52,8 +52,7 @@ class MessageComposer : public ViewController,
                         public ComposerTableOwner,
                         public AccountSwitchHost,
                         public AccountOverlayOwner,
-                        public TextViewDelegate,
-                        public PictureAttachmentHost {
+                        public MessagePictureHost {
     Q_OBJECT
 public:
     // Sends one message to its first recipient; its results go to the relay. The message
@@ -121,6 +120,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The text goes into the held draft: the batch's stored copy while a batch runs (it holds
+    // only the recipients not sent yet), else the message.
+    void applicationWillTerminate() override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
 
@@ -149,24 +151,18 @@ public:
     // AccountOverlayOwner
     void hideAccountPicker() override;
 
-    // TextViewDelegate
-    bool shouldChangeTextInRange(TextView* textView, const TextRange& range,
-                                 const QString& text) override;
-    void textViewDidChange(TextView* textView) override;
-
-    // PictureAttachmentHost: a picture goes only with the standard service.
+    // MessagePictureHost: a picture goes only with the standard service.
     bool pictureAllowed() const override;
     void dismissKeyboardForPicture() override { dismissKeyboard(); }
     void takePictureCancelled() override { autoFirstResponder(); }
     void imagePickerCancelled() override { autoFirstResponder(); }
-    void setPicture(const QImage& picture) override;
-    QImage picture() const override;
     void picturePicked() override;
     ViewController* pictureController() override { return this; }
     void showImagePicker();
 
     TextView* textView() const { return m_msgTv; }
-    QPushButton* pictureButton() const { return m_pictureBtn; }
+    QPushButton* pictureButton() const;
+    TextBoxBar* textBar() const { return m_textBar; }
     PictureAttachment* pictureAttachment() const { return m_pictureAttachment; }
     QPushButton* sendButton() const { return m_sendBtn; }
     MessageComposerTable* table() const { return m_table; }
@@ -236,12 +232,10 @@ private:
     MessageComposerTable* m_table = nullptr;
     AccountSwitch* m_accountSwitch = nullptr;
     ComposerTextBox* m_textBox = nullptr;
+    TextBoxBar* m_textBar = nullptr;
+    // The bar's, named here for the code that uses them most.
     TextView* m_msgTv = nullptr;
-    QWidget* m_tvView = nullptr;
-    QWidget* m_counterView = nullptr;
-    QLabel* m_counterLbl = nullptr;
     QPushButton* m_sendBtn = nullptr;
-    QPushButton* m_pictureBtn = nullptr;
     PictureAttachment* m_pictureAttachment = nullptr;
     BarButtonItem* m_deleteBtn = nullptr;
     BarButtonItem* m_selectAccountBtn = nullptr;

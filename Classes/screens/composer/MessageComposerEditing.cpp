@@ -40,24 +40,6 @@ void MessageComposer::updateCounterValue() {
     }
 }
 
-bool MessageComposer::shouldChangeTextInRange(TextView*, const TextRange& range,
-                                              const QString& text) {
-    switch (m_textBox->shouldChangeText(range.location, range.length, text)) {
-        case ComposerTextRules::Edit::Send:
-            sendMessage();
-            return false;
-        case ComposerTextRules::Edit::Refuse:
-            return false;
-        case ComposerTextRules::Edit::Accept:
-            break;
-    }
-    return true;
-}
-
-void MessageComposer::textViewDidChange(TextView*) {
-    m_textBox->textViewDidChange();
-}
-
 void MessageComposer::sendButtonTouched() {
     if (isSending()) {
         cancelSending();
@@ -100,22 +82,6 @@ void MessageComposer::showImagePicker() {
 bool MessageComposer::pictureAllowed() const {
     const AccountPtr account = m_msg ? m_msg->account() : nullptr;
     return account && account->service() && account->service()->sId() == ServiceIdStandard;
-}
-
-void MessageComposer::setPicture(const QImage& picture) {
-    if (!m_msg) {
-        return;
-    }
-    if (picture.isNull()) {
-        m_msg->removePicture();
-    } else {
-        m_msg->setPicture(picture);
-        m_msg->setBase64Picture(QString());
-    }
-}
-
-QImage MessageComposer::picture() const {
-    return m_msg ? m_msg->picture() : QImage();
 }
 
 void MessageComposer::picturePicked() {

@@ -203,9 +203,14 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
         return;
     }
     const MessagePtr copy = ComposerOutgoing::sentCopy(*m_msg, *m_outgoing, recipient);
-    MessageManager::saveMessage(copy, MessageTypeSent);
+    const bool stored = MessageManager::saveMessage(copy, MessageTypeSent) >= 0;
     if (copy->account()) {
         AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
+    }
+    if (!stored) {
+        // Gone out all the same: the user hears it, and no list row points at nothing.
+        AlertManager::showWarningAlertWithText(qtTrId("SentNotStored"), nullptr);
+        return;
     }
     if (!m_conversationList && m_batchNavigation) {
         if (auto* main = dynamic_cast<UserConversationListContainer*>(

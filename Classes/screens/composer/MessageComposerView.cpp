@@ -15,6 +15,7 @@
 #include "screens/blocks/accountpicker/OverlayTransition.h"
 #include "screens/blocks/textbox/ComposerTextBox.h"
 #include "screens/blocks/textbox/PictureAttachment.h"
+#include "screens/blocks/textbox/TextBoxBar.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
@@ -23,9 +24,7 @@
 MIRVO_REGISTER_SCREEN("MessageComposer", MessageComposer)
 
 namespace {
-constexpr int kBarHeight = 40;
-constexpr qreal kLandscapeMaxTVHeight = 70;
-constexpr qreal kPortraitMaxTVHeight = 100;
+constexpr int kBarHeight = TextBoxBar::kHeight;
 }  // namespace
 
 void MessageComposer::buildView() {
@@ -52,36 +51,16 @@ void MessageComposer::buildView() {
     m_table->setMsg(m_msg);
     m_table->updateSpecialNumberStatus(m_specialNumberStatus);
 
-    m_tvView = new QWidget(screen);
-    m_tvView->setObjectName("tvView");
-    m_tvView->setStyleSheet("#tvView { background: #9aa9bd; }");
-    m_counterView = new QWidget(m_tvView);
-    m_counterView->hide();
-    m_counterLbl = new QLabel(m_counterView);
-    m_counterLbl->setTextFormat(Qt::PlainText);
-    m_counterLbl->setAlignment(Qt::AlignCenter);
-    m_msgTv = new TextView(m_tvView);
-    m_msgTv->setObjectName("msgTv");
-    m_msgTv->setDelegate(this);
-    m_msgTv->setStyleSheet("background: transparent; border: none;");
-    m_sendBtn = new QPushButton(qtTrId("Send"), m_tvView);
-    m_sendBtn->setObjectName("sendBtn");
-    m_sendBtn->setStyleSheet("font-size: 10px; font-weight: bold;");
-    connect(m_sendBtn, &QPushButton::clicked, this, [this] { sendButtonTouched(); });
-
     ComposerTextBox::Policy policy;
     policy.specialCharacters = Message::specialCharacters();
     policy.widthFromScreen = true;
-    m_textBox = new ComposerTextBox(m_msgTv, m_tvView, m_counterLbl, m_counterView, policy, this);
-    m_msgTv->raise();
-    m_pictureBtn = new QPushButton("+", m_tvView);
-    m_pictureBtn->setObjectName("pictureBtn");
-    m_pictureBtn->setStyleSheet("font-size: 18px; font-weight: bold;");
-    connect(m_pictureBtn, &QPushButton::clicked, this, [this] { showImagePicker(); });
-    // The bar's buttons leave the keyboard with the text, as the handset's do: a press that
-    // took the focus would drop the band and move the bar from under the pointer.
-    m_sendBtn->setFocusPolicy(Qt::NoFocus);
-    m_pictureBtn->setFocusPolicy(Qt::NoFocus);
+    m_textBar = new TextBoxBar(screen, policy, this);
+    m_textBox = m_textBar->textBox();
+    m_msgTv = m_textBar->textView();
+    m_sendBtn = m_textBar->sendButton();
+    connect(m_textBar, &TextBoxBar::returnTyped, this, [this] { sendMessage(); });
+    connect(m_textBar, &TextBoxBar::sendTouched, this, [this] { sendButtonTouched(); });
+    connect(m_textBar, &TextBoxBar::pictureTouched, this, [this] { showImagePicker(); });
     m_pictureAttachment = new PictureAttachment(this, m_textBox, this);
     connect(m_textBox, &ComposerTextBox::contentGaveWay, this, [this](int grow) {
         QWidget* table = m_table->tableView();
@@ -129,20 +108,16 @@ void MessageComposer::layoutView() {
                              ? PhoneWindow::keyboardHeightFor(interfaceOrientation())
                              : 0;
     const int bottom = qMax(kBarHeight, screen->height() - keyboard);
-    const int barHeight = qMax(kBarHeight, m_tvView->height());
-    m_tvView->setGeometry(0, bottom - barHeight, width, barHeight);
-    m_sendBtn->setGeometry(width - 42, barHeight - 35, 40, 30);
-    m_pictureBtn->setGeometry(4, barHeight - 35, 28, 30);
-    m_counterView->setGeometry(width - 42, 2, 40, 16);
-    m_counterLbl->resize(40, 16);
-    m_msgTv->setGeometry(40, 1, width - 80, barHeight - 2);
-    m_textBox->setScreenWidth(width);
-    m_textBox->setMaxTVHeight(isLandscape() ? kLandscapeMaxTVHeight : kPortraitMaxTVHeight);
+    const int barHeight = m_textBar->layout(width, bottom, isLandscape());
     m_table->tableView()->setGeometry(0, 0, width, bottom - barHeight);
     m_textBox->textViewDidChange();
     if (m_transitionView->isVisible()) {
         m_transitionView->setGeometry(screen->rect());
     }
+}
+
+QPushButton* MessageComposer::pictureButton() const {
+    return m_textBar ? m_textBar->pictureButton() : nullptr;
 }
 
 void MessageComposer::viewWillAppear(bool) {
@@ -161,6 +136,13 @@ void MessageComposer::viewWillDisappear(bool) {
     // The default draft keeps what was typed.
     if (m_msg && m_msgTv) {
         m_msg->setContent(m_msgTv->text());
+    }
+}
+
+void MessageComposer::applicationWillTerminate() {
+    const MessagePtr draft = m_batchDraft ? m_batchDraft : m_msg;
+    if (draft && m_msgTv) {
+        draft->setContent(m_msgTv->text());
     }
 }
 

@@ -215,6 +215,11 @@ void ContactListManager::showInviteComposerWithContact(const MirvoContactPtr& co
         invite->addContact(contact);
     }
     if (NavigationController* stack = mainNavigation(); stack != nullptr && screen != nullptr) {
+        // "Back" rather than the tab's title, which leaves the screen's own title no room.
+        if (ViewController* visible = stack->visibleViewController()) {
+            visible->navigationItem()->setBackBarButtonItem(
+                new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, visible));
+        }
         stack->pushViewController(screen, true);
     }
 }

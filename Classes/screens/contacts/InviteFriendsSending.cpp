@@ -105,6 +105,8 @@ void InviteFriendsController::showReportView(const QList<ReportRow>& report) {
     connect(retry, &BarButtonItem::triggered, this, [this]() { retrySend(); });
     screen->navigationItem()->setRightBarButtonItem(retry);
     m_report = screen;
+    navigationItem()->setBackBarButtonItem(
+        new BarButtonItem(qtTrId("Back"), BarButtonItem::StyleBordered, this));
     if (NavigationController* stack = navigationController()) {
         stack->pushViewController(screen, true);
     }

@@ -19,6 +19,7 @@ MessageWindow MessageWindow::earlier(int total) const {
         return initial(total);
     }
     MessageWindow window = *this;
+    window.length = kPageSize;
     if (start <= kPageSize) {
         window.start = 0;
         window.earlierShown = false;
@@ -34,9 +35,11 @@ MessageWindow MessageWindow::later(int total) const {
         return initial(total);
     }
     MessageWindow window = *this;
-    window.start = start + kPageSize;
+    window.start = start + length;
+    window.length = kPageSize;
     if (window.start + window.length >= total - 1) {
-        window.start = total - kPageSize;
+        window.start = std::min(window.start, total - kPageSize);
+        window.length = total - window.start;
         window.laterShown = false;
     }
     window.earlierShown = true;

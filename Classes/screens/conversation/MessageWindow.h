@@ -1,8 +1,9 @@
 #pragma once
 
 // Which messages of a conversation the balloon column shows: all of them up to 20, else a
-// window of 20 counted from the oldest, moved by the earlier and later buttons. The total is
-// counted when the column is made; messages added or deleted later do not change it.
+// window of 20 counted from the oldest, moved by the earlier and later buttons. The column
+// passes the total as it stands, and the window grows and shrinks with the messages added and
+// deleted in it, so that paging neither skips a message nor misses the newest.
 struct MessageWindow {
     static constexpr int kPageSize = 20;
 
@@ -15,9 +16,10 @@ struct MessageWindow {
 
     // The newest 20 (or all), with the earlier button when there are more.
     static MessageWindow initial(int total);
-    // 20 earlier; at 20 or less from the start it starts at 0 and the earlier button goes.
+    // The 20 before the window; at 20 or less from the start it starts at 0 and the earlier
+    // button goes.
     MessageWindow earlier(int total) const;
-    // 20 later; once that reaches the last message but one it snaps to the newest 20 and the
-    // later button goes.
+    // The 20 after the window; once that reaches the last message but one it snaps to the
+    // newest 20 (21 when 20 would pass over a message) and the later button goes.
     MessageWindow later(int total) const;
 };

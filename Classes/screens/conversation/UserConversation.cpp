@@ -14,7 +14,6 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceOrientation.h"
-#include "platform/ui/MirvoFonts.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
@@ -26,6 +25,7 @@
 #include "screens/blocks/accountpicker/OverlayTransition.h"
 #include "screens/blocks/textbox/ComposerTextBox.h"
 #include "screens/blocks/textbox/PictureAttachment.h"
+#include "screens/blocks/textbox/TextBoxBar.h"
 #include "screens/conversation/ConversationInboxRelay.h"
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
@@ -77,7 +77,7 @@ void UserConversation::setScheduler(std::unique_ptr<StepScheduler> scheduler) {
 void UserConversation::viewDidLoad() {
     m_settingUp = true;
     if (m_user) {
-        setTitle(m_user->displayString());
+        setTitle(conversationTitle());
     }
     setUpMessage();
     buildView();
@@ -129,33 +129,18 @@ void UserConversation::buildView() {
     m_accountView = new ConversationAccountView(screen);
     m_accountView->setParentController(this);
 
-    m_tvView = new QWidget(screen);
-    m_tvView->setObjectName("tvView");
-    m_tvView->setAttribute(Qt::WA_StyledBackground);
-    m_tvView->setStyleSheet("#tvView { background: #9aa9bd; }");
-    m_counterView = new QWidget(m_tvView);
-    m_counterView->hide();
-    m_counterLbl = new QLabel(m_counterView);
-    m_counterLbl->setTextFormat(Qt::PlainText);
-    m_counterLbl->setAlignment(Qt::AlignCenter);
-    m_msgTv = new TextView(m_tvView);
-    m_msgTv->setObjectName("msgTv");
-    m_msgTv->setDelegate(this);
-    m_msgTv->setFont(MirvoFonts::defaultTextViewFont());
-    m_msgTv->setReturnKeyTitle(qtTrId("Send"));
-    m_msgTv->setStyleSheet("background: transparent; border: none;");
-    m_sendBtn = new QPushButton(qtTrId("Send"), m_tvView);
-    m_sendBtn->setObjectName("sendBtn");
-    m_sendBtn->setStyleSheet("font-size: 10px; font-weight: bold;");
-    connect(m_sendBtn, &QPushButton::clicked, this, [this] { sendMessage(); });
     ComposerTextBox::Policy policy;
     policy.specialCharacters = Message::specialCharacters();
-    m_textBox = new ComposerTextBox(m_msgTv, m_tvView, m_counterLbl, m_counterView, policy, this);
-    m_msgTv->raise();
-    m_pictureBtn = new QPushButton("+", m_tvView);
-    m_pictureBtn->setObjectName("pictureBtn");
-    m_pictureBtn->setStyleSheet("font-size: 18px; font-weight: bold;");
-    connect(m_pictureBtn, &QPushButton::clicked, this, [this] { showImagePicker(); });
+    m_textBar = new TextBoxBar(screen, policy, this);
+    m_tvView = m_textBar->bar();
+    m_msgTv = m_textBar->textView();
+    m_sendBtn = m_textBar->sendButton();
+    m_textBox = m_textBar->textBox();
+    connect(m_textBar, &TextBoxBar::returnTyped, this, [this] { sendMessage(); });
+    connect(m_textBar, &TextBoxBar::sendTouched, this, [this] { sendMessage(); });
+    connect(m_textBar, &TextBoxBar::pictureTouched, this, [this] { showImagePicker(); });
+    connect(m_textBar, &TextBoxBar::editingBegan, this, [this] { textViewDidBeginEditing(); });
+    connect(m_textBar, &TextBoxBar::editingEnded, this, [this] { textViewDidEndEditing(); });
     m_pictureAttachment = new PictureAttachment(this, m_textBox, this);
     connect(m_textBox, &ComposerTextBox::contentGaveWay, this, [this] { layoutView(); });
 
@@ -241,13 +226,26 @@ void UserConversation::messageListResized(const QSize& size, const QRect& visibl
         return;
     }
     m_scrollView->setContentSize(size);
-    Q_UNUSED(visible);
+    if (!visible.isEmpty()) {
+        // Its top clear of the account strip, which lies over the top inset.
+        m_scrollView->scrollRectToVisible(
+            QRectF(visible).adjusted(0, -m_scrollView->contentInset().top(), 0, 0), true);
+    }
 }
 
 void UserConversation::setLoading(bool loading) {
     // The column's paging.
     m_paging = loading;
     updateLoading();
+}
+
+QString UserConversation::conversationTitle() const {
+    // Named as the conversation list names its row, from the stored messages (a reply brings
+    // the sender's name), so the two agree also before the list is read again.
+    const MirvoContactPtr named =
+        MessageManager::conversationContact(m_user->formattedPhoneNumber());
+    const QString name = named ? named->screenName() : QString();
+    return name.isEmpty() ? m_user->displayString() : name;
 }
 
 bool UserConversation::loading() const {
@@ -264,7 +262,7 @@ void UserConversation::updateLoading() {
     } else {
         navigationItem()->setTitleView(nullptr);
         if (m_user) {
-            setTitle(m_user->displayString());
+            setTitle(conversationTitle());
         }
     }
 }
@@ -286,6 +284,10 @@ void UserConversation::viewDidAppear(bool) {
 }
 
 void UserConversation::viewWillDisappear(bool) {
+    saveDraft();
+}
+
+void UserConversation::applicationWillTerminate() {
     saveDraft();
 }
 

@@ -10,12 +10,11 @@
 #include "model/ContactLike.h"
 #include "model/Message.h"
 #include "platform/ActionSheetDelegate.h"
-#include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "screens/blocks/StepScheduler.h"
 #include "screens/blocks/accountpicker/AccountOverlayOwner.h"
 #include "screens/blocks/accountpicker/AccountSwitchHost.h"
-#include "screens/blocks/textbox/PictureAttachmentHost.h"
+#include "screens/blocks/textbox/MessagePictureHost.h"
 #include "screens/conversation/ConversationAccountView.h"
 #include "screens/conversation/ConversationRefreshing.h"
 #include "screens/conversation/MessageListOwner.h"
@@ -35,6 +34,7 @@ class QPushButton;
 class Request;
 class Response;
 class ScrollView;
+class TextBoxBar;
 class TextView;
 class UserConversationList;
 
@@ -53,8 +53,7 @@ class UserConversation : public ViewController,
                          public AccountSwitchHost,
                          public AccountOverlayOwner,
                          public ActionSheetDelegate,
-                         public TextViewDelegate,
-                         public PictureAttachmentHost {
+                         public MessagePictureHost {
     Q_OBJECT
 public:
     static constexpr int kSendDelayMs = 100;
@@ -144,24 +143,17 @@ public:
     void hideOverlay(double seconds) override;
     QObject* questionView() override;
 
-    // TextViewDelegate
-    void textViewDidBeginEditing(TextView* textView) override;
-    void textViewDidEndEditing(TextView* textView) override;
-    bool shouldChangeTextInRange(TextView* textView, const TextRange& range,
-                                 const QString& text) override;
-    void textViewDidChange(TextView* textView) override;
-
-    // PictureAttachmentHost: a picture goes only with the standard service.
+    // MessagePictureHost: a picture goes only with the standard service.
     bool pictureAllowed() const override;
     void dismissKeyboardForPicture() override { dismissKeyboard(); }
-    void setPicture(const QImage& picture) override;
-    QImage picture() const override;
     void picturePicked() override;
     ViewController* pictureController() override { return this; }
     void showImagePicker();
 
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The text goes into the contact's draft, as on leaving.
+    void applicationWillTerminate() override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
 
@@ -169,8 +161,9 @@ public:
     ScrollView* scrollView() const { return m_scrollView; }
     TextView* textView() const { return m_msgTv; }
     QPushButton* sendButton() const { return m_sendBtn; }
-    QPushButton* pictureButton() const { return m_pictureBtn; }
+    QPushButton* pictureButton() const;
     QWidget* textBar() const { return m_tvView; }
+    TextBoxBar* textBoxBar() const { return m_textBar; }
     QWidget* editBar() const { return m_editBottomBar; }
     QPushButton* deleteButton() const { return m_deleteBtn; }
     QPushButton* forwardButton() const { return m_forwardBtn; }
@@ -180,7 +173,7 @@ public:
     BarButtonItem* endEditItem() const { return m_endEditBtn; }
     BarButtonItem* selectAccountItem() const { return m_selectAccountBtn; }
     PictureAttachment* pictureAttachment() const { return m_pictureAttachment; }
-    QLabel* counterLabel() const { return m_counterLbl; }
+    QLabel* counterLabel() const;
 
 protected:
     void viewDidLoad() override;
@@ -190,12 +183,17 @@ private:
     void buildView();
     void layoutView();
     void updateLoading();
+    // The contact's name as the conversation list gives it, else its display text.
+    QString conversationTitle() const;
     void updateSendButton();
     void showAccountName();
     void addMessageToList(const MessagePtr& message);
     void endSend();
     bool captchaOnStack() const;
     void saveDraft();
+    // The text view's editing: the counter shows, Edit waits until it ends.
+    void textViewDidBeginEditing();
+    void textViewDidEndEditing();
 
     ContactPtr m_user;
     QPointer<UserConversationList> m_conversationList;
@@ -223,16 +221,15 @@ private:
     QPointer<CaptchaView> m_captchaView;
 
     ScrollView* m_scrollView = nullptr;
+    TextBoxBar* m_textBar = nullptr;
+    // The bar's, named here for the code that uses them most.
     QWidget* m_tvView = nullptr;
     TextView* m_msgTv = nullptr;
     QPushButton* m_sendBtn = nullptr;
-    QPushButton* m_pictureBtn = nullptr;
     QWidget* m_editBottomBar = nullptr;
     QPushButton* m_deleteBtn = nullptr;
     QPushButton* m_forwardBtn = nullptr;
     ConversationAccountView* m_accountView = nullptr;
-    QWidget* m_counterView = nullptr;
-    QLabel* m_counterLbl = nullptr;
     QWidget* m_transitionView = nullptr;
     OverlayTransition* m_transition = nullptr;
     ComposerTextBox* m_textBox = nullptr;

@@ -117,22 +117,6 @@ bool UserConversation::pictureAllowed() const {
     return AccountSwitchRules::keepsPicture(m_msg ? m_msg->account() : nullptr);
 }
 
-void UserConversation::setPicture(const QImage& picture) {
-    if (!m_msg) {
-        return;
-    }
-    if (picture.isNull()) {
-        m_msg->removePicture();
-    } else {
-        m_msg->setPicture(picture);
-        m_msg->setBase64Picture(QString());
-    }
-}
-
-QImage UserConversation::picture() const {
-    return m_msg ? m_msg->picture() : QImage();
-}
-
 void UserConversation::picturePicked() {
     if (m_pictureAttachment) {
         m_pictureAttachment->addPictureThumb(picture());

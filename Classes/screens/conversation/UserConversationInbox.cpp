@@ -12,6 +12,7 @@
 #include "screens/main/UserConversationListContainer.h"
 #include "service/Request.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 namespace {
 constexpr int kDownloadRetryMs = 500;
@@ -57,8 +58,11 @@ void UserConversation::inboxDownloaded(const Response& reply) {
         }
     }
     // Stored first, with the markers, so every balloon carries its stored id; a reply that
-    // cannot be stored shows nothing and moves no marker.
+    // cannot be stored shows no balloon and moves no marker: the next download brings it again.
     if (!MirvoInManager::saveInbox(inbox)) {
+        if (!inbox.messages.isEmpty()) {
+            AlertManager::showWarningAlertWithText(qtTrId("InboxNotStored"), nullptr);
+        }
         return;
     }
     if (!inbox.messages.isEmpty()) {
@@ -66,6 +70,9 @@ void UserConversation::inboxDownloaded(const Response& reply) {
     }
     for (const MessagePtr& message : ours) {
         addMessageToList(message);
+    }
+    if (!ours.isEmpty()) {
+        updateLoading();  // the title again: a reply may have brought the contact's name
     }
     for (const MessagePtr& message : inbox.messages) {
         if (m_conversationList) {
@@ -89,5 +96,9 @@ void UserConversation::inboxFailed(int code) {
     m_inboxReq.reset();
     endWork();
     updateLoading();
-    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+    // Withheld for an unreadable password: the store's notice was shown at start.
+    if (code != ResponseCodes::PasswordWithheld) {
+        AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
+                                               nullptr);
+    }
 }

@@ -12,14 +12,13 @@
 #include "platform/ui/TextView.h"
 #include "screens/blocks/textbox/ComposerTextBox.h"
 #include "screens/blocks/textbox/PictureAttachment.h"
+#include "screens/blocks/textbox/TextBoxBar.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessageList.h"
 
 namespace {
-constexpr int kBarHeight = 40;
+constexpr int kBarHeight = TextBoxBar::kHeight;
 constexpr int kEditBarHeight = 44;
-constexpr qreal kLandscapeMaxTVHeight = 70;
-constexpr qreal kPortraitMaxTVHeight = 100;
 }  // namespace
 
 void UserConversation::layoutView() {
@@ -35,17 +34,7 @@ void UserConversation::layoutView() {
         barHeight = kEditBarHeight;
         m_editBottomBar->setGeometry(0, bottom - barHeight, width, barHeight);
     } else if (!m_tvView->isHidden()) {
-        barHeight = qMax(kBarHeight, m_tvView->height());
-        m_tvView->setGeometry(0, bottom - barHeight, width, barHeight);
-        m_sendBtn->setGeometry(width - 42, barHeight - 35, 40, 30);
-        m_pictureBtn->setGeometry(4, barHeight - 35, 28, 30);
-        m_counterView->setGeometry(width - 42, 2, 40, 16);
-        m_counterLbl->resize(40, 16);
-        const int thumb =
-            m_pictureAttachment->hasThumbnail() ? PictureAttachment::kThumbnailSide : 0;
-        m_msgTv->setGeometry(40 + thumb, 1, width - 80 - thumb, barHeight - 2);
-        m_textBox->setScreenWidth(width);
-        m_textBox->setMaxTVHeight(m_landscape ? kLandscapeMaxTVHeight : kPortraitMaxTVHeight);
+        barHeight = m_textBar->layout(width, bottom, m_landscape);
     }
     m_accountView->setGeometry(0, 0, width, ConversationAccountView::kHeight);
     m_scrollView->setGeometry(0, 0, width, bottom - barHeight);
@@ -75,35 +64,18 @@ void UserConversation::didRotateFromInterfaceOrientation(int) {
     }
 }
 
-void UserConversation::textViewDidBeginEditing(TextView*) {
+void UserConversation::textViewDidBeginEditing() {
     m_startEditBtn->setEnabled(false);
-    m_counterView->show();
+    m_textBar->counterView()->show();
     layoutView();
     scrollToLastBalloon();
 }
 
-void UserConversation::textViewDidEndEditing(TextView*) {
+void UserConversation::textViewDidEndEditing() {
     m_startEditBtn->setEnabled(true);
     layoutView();
 }
 
-bool UserConversation::shouldChangeTextInRange(TextView*, const TextRange& range,
-                                               const QString& text) {
-    switch (m_textBox->shouldChangeText(range.location, range.length, text)) {
-        case ComposerTextRules::Edit::Send:
-            sendMessage();
-            return false;
-        case ComposerTextRules::Edit::Refuse:
-            return false;
-        case ComposerTextRules::Edit::Accept:
-            break;
-    }
-    return true;
-}
-
-void UserConversation::textViewDidChange(TextView*) {
-    m_textBox->textViewDidChange();
-}
 void UserConversation::showPicture(const QImage& picture) {
     NavigationController* navigation = navigationController();
     if (picture.isNull() || !navigation) {
@@ -123,4 +95,12 @@ void UserConversation::showPicture(const QImage& picture) {
 
 bool UserConversation::isLandscape() const {
     return isLandscapeOrientation(interfaceOrientation());
+}
+
+QPushButton* UserConversation::pictureButton() const {
+    return m_textBar ? m_textBar->pictureButton() : nullptr;
+}
+
+QLabel* UserConversation::counterLabel() const {
+    return m_textBar ? m_textBar->counterLabel() : nullptr;
 }

@@ -157,19 +157,25 @@ void UserConversation::messageSent(const Response& reply, const QString& senderN
     }
     m_msg->setContent(QString());
     MessageManager::deleteDraftForUser(m_user);
-    MessageManager::saveMessage(copy, MessageTypeSent);
+    // A copy the store refused would be a balloon nothing can delete or find again.
+    const bool stored = MessageManager::saveMessage(copy, MessageTypeSent) >= 0;
     if (copy->account()) {
         AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
     }
-    if (m_conversationList) {
+    if (stored && m_conversationList) {
         m_conversationList->updateConversationCell(copy, MessageTypeSent);
+    }
+    if (!stored) {
+        AlertManager::showWarningAlertWithText(qtTrId("SentNotStored"), nullptr);
     }
     NavigationController* navigation = navigationController();
     if (navigation && navigation->visibleViewController() != this &&
         navigation->viewControllers().contains(this)) {
         navigation->popToViewController(this, true);
     }
-    addMessageToList(copy);
+    if (stored) {
+        addMessageToList(copy);
+    }
     refreshMessages();
     removePicture();
 

@@ -1,5 +1,8 @@
 #include "screens/conversation/UserMessageList.h"
 
+#include <algorithm>
+
+#include "managers/AlertManager.h"
 #include "managers/MessageManager.h"
 #include "platform/Folders.h"
 #include "screens/conversation/BalloonLayout.h"
@@ -27,8 +30,7 @@ UserMessageList::UserMessageList(const ContactPtr& user, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
-    m_totMsg =
-        user ? qMax(0, MessageManager::messageCountForUser(user->formattedPhoneNumber())) : 0;
+    m_totMsg = storedCount();
     m_window = MessageWindow::initial(m_totMsg);
     loadListRange(m_window);
     if (m_window.earlierShown) {
@@ -48,6 +50,20 @@ UserMessageList::~UserMessageList() = default;
 
 void UserMessageList::setScheduler(std::unique_ptr<StepScheduler> scheduler) {
     m_scheduler = std::move(scheduler);
+}
+
+int UserMessageList::storedCount() const {
+    return m_user ? qMax(0, MessageManager::messageCountForUser(m_user->formattedPhoneNumber()))
+                  : 0;
+}
+
+void UserMessageList::followStore(int deletedRows) {
+    const int before = m_totMsg;
+    m_totMsg = storedCount();
+    // A message added while an earlier window is shown lies beyond it and only counts in the
+    // total; one added to the newest window, or deleted from the window, changes its length.
+    const int change = deletedRows > 0 ? -deletedRows : m_window.laterShown ? 0 : m_totMsg - before;
+    m_window.length = qBound(0, m_window.length + change, qMax(0, m_totMsg - m_window.start));
 }
 
 int UserMessageList::columnWidth() const {
@@ -114,6 +130,12 @@ UserMessage* UserMessageList::addMessage(const MessagePtr& message, bool animate
         m_lastDate = message->date();
     }
     auto* row = new UserMessage(message, showDate, columnWidth(), this);
+    if (m_editing) {
+        row->showCheckbox();
+        if (message->type() == MessageTypeReceived) {
+            row->toggleAnimation();
+        }
+    }
     if (!animated) {
         m_balloonList.append(row);
         placeBalloon(row, m_lastYPos);
@@ -145,6 +167,8 @@ UserMessage* UserMessageList::addMessage(const MessagePtr& message, bool animate
             resize(width(), m_lastYPos);
         }
         row->fadeIn();
+        // Only a new message is added animated.
+        followStore(0);
     }
     connect(row->balloon(), &MessageBalloon::pictureTouched, this, [this](const QImage& picture) {
         if (MessageListOwner* owner = m_parentController.get()) {
@@ -179,8 +203,11 @@ void UserMessageList::redrawBalloons() {
     resize(width, m_lastYPos);
     placeButtons();
     if (MessageListOwner* owner = m_parentController.get()) {
-        owner->messageListResized(size(), geometry());
+        // After paging the new window comes into view; after a deletion the view stays where
+        // the user was.
+        owner->messageListResized(size(), m_bringIntoView ? geometry() : QRect());
     }
+    m_bringIntoView = false;
     update();
 }
 
@@ -208,11 +235,13 @@ void UserMessageList::buttonTouched(QPushButton* button) {
 void UserMessageList::reloadMessages() {
     loadListRange(m_window);
     initMessageList();
+    m_bringIntoView = true;
     redrawBalloons();
     setOwnerLoading(false);
 }
 
 void UserMessageList::showDeleteButtons() {
+    m_editing = true;
     for (UserMessage* row : m_balloonList) {
         row->showCheckbox();
         if (row->msg()->type() == MessageTypeReceived && !row->editMode()) {
@@ -222,6 +251,7 @@ void UserMessageList::showDeleteButtons() {
 }
 
 void UserMessageList::hideDeleteButtons() {
+    m_editing = false;
     for (UserMessage* row : m_balloonList) {
         row->hideCheckbox();
         if (row->editMode()) {
@@ -245,20 +275,28 @@ MessagePtr UserMessageList::selectedMessage() const {
 
 void UserMessageList::deleteSelectedMessages() {
     QList<int> heights;
-    QList<bool> ticked;
+    // The rows that go: ticked, and deleted in the store or never stored. A message the store
+    // keeps keeps its row, so the screen never shows it gone.
+    QList<bool> going;
+    bool refused = false;
     for (const UserMessage* row : m_balloonList) {
         heights.append(row->viewHeight());
-        ticked.append(row->selected());
+        const int id = row->selected() ? row->msg()->msgId() : 0;
+        const bool deleted = id > 0 && MessageManager::deleteMessage(id) >= 0;
+        refused = refused || (id > 0 && !deleted);
+        // A row without a stored message is only taken off the screen.
+        going.append(row->selected() && (id <= 0 || deleted));
     }
-    const QList<int> distances = BalloonLayout::slideUpDistances(heights, ticked);
+    if (refused) {
+        AlertManager::showWarningAlertWithText(qtTrId("MessageNotDeleted"), nullptr);
+    }
+    const QList<int> distances = BalloonLayout::slideUpDistances(heights, going);
     QList<UserMessage*> deleted;
     QList<bool> stored;
     for (int i = 0; i < m_balloonList.size(); ++i) {
         UserMessage* row = m_balloonList.at(i);
-        if (ticked.at(i)) {
-            const int id = row->msg()->msgId();
-            // A row without a stored message is only taken off the screen.
-            stored.append(id > 0 && MessageManager::deleteMessage(id) >= 0);
+        if (going.at(i)) {
+            stored.append(row->msg()->msgId() > 0);
             row->startDeleteAnimation();
             deleted.append(row);
         } else if (distances.at(i) > 0) {
@@ -276,6 +314,7 @@ void UserMessageList::deleteSelectedMessages() {
             }
         }
     }
+    followStore(int(std::count(stored.begin(), stored.end(), true)));
     if (!deleted.isEmpty()) {
         m_scheduler->cancel(m_redrawStep);
         m_redrawStep = m_scheduler->schedule(kRedrawAfterDeleteMs, [this] { redrawBalloons(); });

@@ -60,6 +60,9 @@ public:
     void deleteSelectedMessages();
 
 private:
+    int storedCount() const;
+    // Counts the total again after a new message came in (0) or stored rows were deleted.
+    void followStore(int deletedRows);
     void placeButtons();
     void setOwnerLoading(bool loading);
 
@@ -76,4 +79,6 @@ private:
     DelegateRef<MessageListOwner> m_parentController;
     std::unique_ptr<StepScheduler> m_scheduler;
     int m_redrawStep = 0;
+    bool m_editing = false;
+    bool m_bringIntoView = false;
 };

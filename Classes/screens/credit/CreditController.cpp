@@ -10,6 +10,7 @@
 #include "screens/blocks/editor/MirvoEditorTable.h"
 #include "screens/credit/CreditRules.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 MIRVO_REGISTER_SCREEN("CreditPanel", CreditController)
 
@@ -112,4 +113,10 @@ void CreditController::creditMoveError(int code, double credit) {
 void CreditController::creditRequestFailed() {
     // The core has queued the one alert: only the waiting ends.
     answered();
+}
+
+void CreditController::creditRequestWithheld() {
+    answered();
+    AlertManager::showWarningAlertWithText(
+        Response::alertStringFromResponseCode(ResponseCodes::PasswordWithheld), nullptr);
 }

@@ -23,6 +23,7 @@ public:
     void creditMoveSuccessWithRemaining(double remaining) override;
     void creditMoveError(int code, double credit) override;
     void creditRequestFailed() override;
+    void creditRequestWithheld() override;
 
 protected:
     void viewDidLoad() override;

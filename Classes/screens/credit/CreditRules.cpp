@@ -27,5 +27,12 @@ QString CreditRules::creditShown(const QString& text) {
     if (end < 0) {
         end = text.size();
     }
-    return QStringLiteral("€ ") + text.mid(start, end - start);
+    // Only a figure is shown as an amount: a sign, a word or an empty part says nothing the
+    // user could read as credit.
+    static const QRegularExpression figure(QStringLiteral("^[0-9]+([.,][0-9]+)*$"));
+    const QString amount = text.mid(start, end - start);
+    if (!figure.match(amount).hasMatch()) {
+        return QStringLiteral("-");
+    }
+    return QStringLiteral("€ ") + amount;
 }

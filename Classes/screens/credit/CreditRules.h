@@ -14,6 +14,6 @@ public:
 
     // What the credit row shows for the service's credit text: "€ " and the amount that
     // follows the first ":" (one blank after it skipped), up to " euro" or the end; "-" when
-    // the text has no ":" or fewer than two characters follow it.
+    // the text has no ":" or that amount is not digits (with "," or "." between them).
     static QString creditShown(const QString& text);
 };

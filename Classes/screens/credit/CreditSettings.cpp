@@ -10,6 +10,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "screens/settings/SettingsButtons.h"
+#include "service/Response.h"
+#include "service/ResponseCode.h"
 
 MIRVO_REGISTER_SCREEN("SettingsCredit", CreditSettings)
 
@@ -73,6 +75,12 @@ void CreditSettings::creditValue(const QString& credit) {
 
 void CreditSettings::creditRequestFailed() {
     stopLoading();
+}
+
+void CreditSettings::creditRequestWithheld() {
+    stopLoading();
+    AlertManager::showWarningAlertWithText(
+        Response::alertStringFromResponseCode(ResponseCodes::PasswordWithheld), nullptr);
 }
 
 bool CreditSettings::shouldAutorotateToInterfaceOrientation(int orientation) {

@@ -22,6 +22,7 @@ public:
     void buttonTouched(QObject* sender);
     void creditValue(const QString& credit) override;
     void creditRequestFailed() override;
+    void creditRequestWithheld() override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
 
 protected:

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "model/Service.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ViewTag.h"
 
@@ -37,10 +38,15 @@ void MirvoInfoPage::loadView() {
     setView(root);
 }
 
-void MirvoInfoPage::setCosts(const QList<int>& costs) {
+void MirvoInfoPage::setTiers(const QList<std::shared_ptr<Service>>& tiers) {
     view();
-    const auto cost = [&costs](int i) { return QString::number(i < costs.size() ? costs[i] : 0); };
-    m_text->setText(qtTrId("MirvoInfoText").arg(cost(0), cost(1), cost(2)));
+    QStringList prices;
+    for (const std::shared_ptr<Service>& tier : tiers) {
+        if (tier) {
+            prices << qtTrId("MirvoInfoPrice").arg(tier->name(), QString::number(tier->cost()));
+        }
+    }
+    m_text->setText(qtTrId("MirvoInfoText").arg(prices.join('\n')));
 }
 
 QString MirvoInfoPage::text() const {

@@ -2,12 +2,15 @@
 
 #include <QList>
 
+#include <memory>
+
 #include "platform/ui/ViewController.h"
 
 class QLabel;
+class Service;
 
-// The information page of the settings tab: the service's prices (the three own tiers' costs)
-// and what the service is, in one text (tag 10).
+// The information page of the settings tab: the service's prices (three own tiers, each by its
+// name with its cost) and what the service is, in one text (tag 10).
 class MirvoInfoPage : public ViewController {
     Q_OBJECT
 public:
@@ -16,8 +19,8 @@ public:
     explicit MirvoInfoPage(const QString& nibName = QStringLiteral("MirvoInfo"),
                            QObject* parent = nullptr);
 
-    // The costs of the tiers at positions 2, 1 and 0.
-    void setCosts(const QList<int>& costs);
+    // One price line per tier, in the order given.
+    void setTiers(const QList<std::shared_ptr<Service>>& tiers);
     QString text() const;
 
 protected:

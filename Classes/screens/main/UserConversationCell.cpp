@@ -83,9 +83,8 @@ void UserConversationCell::layoutSubviews() {
     const int x0 = frame.x();
     const int width = frame.width();
     m_titleLabel->setGeometry(x0 + 25, 5, 235, 20);
-    m_previewLabel->setGeometry(x0 + 25, 25, std::max(0, width - 110), 30);
-    m_msgNrLabel->setGeometry(width - 85, 25, 80, 15);
     m_dateLabel->setGeometry(width - 85, 40, 80, 15);
+    placeCountLabel();
     m_iconBtn->move(x0 + 5, 25);
     // The delete control takes the room of the date and the count while editing.
     m_dateLabel->setVisible(!isEditing());
@@ -93,6 +92,19 @@ void UserConversationCell::layoutSubviews() {
     if (!m_shown) {
         initLayout();
     }
+}
+
+void UserConversationCell::placeCountLabel() {
+    const QRect frame = contentView()->rect();
+    const int x0 = frame.x();
+    const int width = frame.width();
+    // The count grows to the left over the preview rather than losing its first digits.
+    const int countWidth =
+        std::max(80, m_msgNrLabel->fontMetrics().horizontalAdvance(m_msgNrLabel->text()) + 2);
+    const int countX = width - 5 - countWidth;
+    m_msgNrLabel->setGeometry(countX, 25, countWidth, 15);
+    m_previewLabel->setGeometry(x0 + 25, 25, std::max(0, std::min(width - 110, countX - x0 - 25)),
+                                30);
 }
 
 void UserConversationCell::initLayout() {
@@ -108,8 +120,15 @@ void UserConversationCell::initLayout() {
     m_iconBtn->setVisible(MessageManager::unreadMessagesForUser(number) >= 1);
 }
 
+void UserConversationCell::updateTitle() {
+    if (m_user != nullptr) {
+        m_titleLabel->setText(m_user->displayString());
+    }
+}
+
 void UserConversationCell::updateMsgNo(int count) {
     m_msgNrLabel->setText(count < 2 ? qtTrId("OneMessage") : qtTrId("MessagesNo").arg(count));
+    placeCountLabel();
 }
 
 void UserConversationCell::incMsgNo() {

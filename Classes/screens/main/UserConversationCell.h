@@ -32,6 +32,8 @@ public:
     void initLayout();
     bool isShown() const { return m_shown; }
 
+    // The title again, after the contact got a name.
+    void updateTitle();
     void updateMsgNo(int count);
     void incMsgNo();
     // One message less; shows the last one the store now has.
@@ -56,6 +58,7 @@ protected:
 
 private:
     void loadMessageList();
+    void placeCountLabel();
 
     ContactPtr m_user;
     QPushButton* m_iconBtn = nullptr;

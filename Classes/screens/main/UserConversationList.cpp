@@ -144,6 +144,12 @@ void UserConversationList::updateConversationCell(const MessagePtr& message, int
         return;
     }
     if (UserConversationCell* cell = m_cellList.value(cellKey(contact))) {
+        // The row is named after its newest message that has a name, as when the list is read.
+        const QString name = contact->screenName();
+        if (!name.isEmpty() && cell->user() && cell->user()->screenName() != name) {
+            cell->user()->setScreenName(name);
+            cell->updateTitle();
+        }
         cell->incMsgNo();
         cell->updateLastMessage(message);
         if (!message->read()) {

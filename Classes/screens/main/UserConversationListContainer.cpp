@@ -26,6 +26,7 @@
 #include "screens/main/UserConversationList.h"
 #include "service/Request.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
@@ -421,7 +422,12 @@ void UserConversationListContainer::messageError(int code) {
     // Nothing retries by itself after a failure.
     m_downloadAgain = false;
     finishDownload();
-    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+    // A download withheld for an unreadable password is no news: the store's own notice was
+    // shown at start, and downloads start by themselves.
+    if (code != ResponseCodes::PasswordWithheld) {
+        AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
+                                               nullptr);
+    }
 }
 
 void UserConversationListContainer::refreshMirvoList() {

@@ -125,9 +125,10 @@ void CaptchaView::showForOpener(MessageSendingDelegate* opener, NavigationContro
     if (!m_wrapped) {
         m_wrapped = true;
         ScrollViewManager::loadScrollView(this, navigation);
-        // Typing the answer in landscape, the buttons stay in sight above the keyboard.
+        // Typing the answer in landscape, as much of the picture as fits stays in sight above
+        // the field; the keyboard's return key sends, and the buttons are a scroll away.
         if (auto* scroll = qobject_cast<RotatingScrollView*>(view())) {
-            scroll->keepVisibleWhileTyping(m_captchaField, {m_sendBtn, m_refreshBtn});
+            scroll->keepVisibleWhileTyping(m_captchaField, {m_picture->parentWidget()});
         }
     } else {
         navigation->pushViewController(this, true);

@@ -13,7 +13,10 @@ struct ReportRow {
     // A ReportResult; other values show as a failure.
     int result = 0;
 
-    // The names to show, row by row: the display text, with the number beside it where
-    // another row has the same display text.
+    // The numbers to show beside the names, row by row: the number where another row has the
+    // same display text, else empty.
+    static QStringList shownNumbers(const QList<ReportRow>& rows);
+    // The names to show, row by row: the display text, with its shown number beside it.
     static QStringList shownNames(const QList<ReportRow>& rows);
+    static QString nameWithNumber(const QString& name, const QString& number);
 };

@@ -27,7 +27,7 @@ TableView* ReportTableController::tableView() {
 
 void ReportTableController::setReportList(const QList<ReportRow>& rows) {
     m_reportList = rows;
-    m_shownNames = ReportRow::shownNames(m_reportList);
+    m_shownNumbers = ReportRow::shownNumbers(m_reportList);
     if (isViewLoaded()) {
         tableView()->reloadData();
     }
@@ -51,7 +51,8 @@ TableViewCell* ReportTableController::cellForRowAtIndexPath(TableView* tableView
         cell = new ReportCell("ReportCell");
     }
     if (path.row >= 0 && path.row < m_reportList.size()) {
-        cell->setContact(m_shownNames.at(path.row), m_reportList.at(path.row).result);
+        const ReportRow& row = m_reportList.at(path.row);
+        cell->setContact(row.displayText, m_shownNumbers.at(path.row), row.result);
     }
     return cell;
 }

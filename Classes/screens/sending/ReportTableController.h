@@ -41,5 +41,5 @@ protected:
 
 private:
     QList<ReportRow> m_reportList;
-    QStringList m_shownNames;
+    QStringList m_shownNumbers;
 };

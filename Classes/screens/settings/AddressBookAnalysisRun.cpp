@@ -6,6 +6,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/ViewController.h"
+#include "screens/setup/AddressBookAnalysisNote.h"
 #include "screens/setup/BlackLoadingView.h"
 #include "service/Response.h"
 
@@ -77,8 +78,7 @@ void AddressBookAnalysisRun::cancelAnimation() {
 }
 
 void AddressBookAnalysisRun::addressBookAnalized(int members, const QString& names) {
-    AlertManager::showConfirmAlertWithText(
-        qtTrId("AddressBookAnalysisEnded").arg(QString::number(members), names), nullptr);
+    AlertManager::showConfirmAlertWithText(AddressBookAnalysisNote::text(members, names), nullptr);
     answered();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/settings/OtherSettingsManager.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "managers/AccountManager.h"
@@ -23,6 +24,8 @@
 #include "screens/settings/OtherSettingsRules.h"
 #include "screens/settings/SettingsWebPage.h"
 #include "service/RequestManager.h"
+#include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
@@ -48,6 +51,8 @@ void OtherSettingsManager::loadView() {
     connect(m_downloadSwitch, &Switch::valueChanged, this,
             [this]() { valueChanged(m_downloadSwitch); });
     setView(root);
+    // The tab reappears by being shown (a tab switch, the main screen back on top).
+    root->installEventFilter(this);
     m_analysis = new AddressBookAnalysisRun(nullptr, root, this);
 }
 
@@ -150,6 +155,7 @@ void OtherSettingsManager::push(ViewController* screen, bool backButton) {
 void OtherSettingsManager::askCredit(bool popup) {
     m_showCreditPopup = m_showCreditPopup || popup;
     ++m_creditRequests;
+    m_creditAskedAt = CreditManager::creditChanges();
     if (popup) {
         auto* spinner = new ActivityIndicator(ActivityIndicator::StyleWhite);
         spinner->setObjectName("loading");
@@ -240,7 +246,7 @@ void OtherSettingsManager::openInfo() {
         return;
     }
     page->setTitle(qtTrId("MirvoInfo"));
-    page->setCosts(OtherSettingsRules::infoCosts(AccountManager::mirvoServiceList()));
+    page->setTiers(OtherSettingsRules::infoTiers(AccountManager::mirvoServiceList()));
     push(page, true);
 }
 
@@ -252,6 +258,15 @@ void OtherSettingsManager::creditValue(const QString& credit) {
     }
     stopLoading();
     buildEditorTable();
+}
+
+void OtherSettingsManager::creditRequestWithheld() {
+    // Told only when the user tapped the row; the tab's own asks stay quiet.
+    if (m_showCreditPopup) {
+        AlertManager::showWarningAlertWithText(
+            Response::alertStringFromResponseCode(ResponseCodes::PasswordWithheld), nullptr);
+    }
+    creditRequestFailed();
 }
 
 void OtherSettingsManager::creditRequestFailed() {
@@ -275,6 +290,22 @@ void OtherSettingsManager::viewDidAppear(bool) {
         MirvoInManager::requestNotificationStatusWithDelegate(this);
     }
     if (m_creditRequests == 0 && m_creditValue == QStringLiteral("-")) {
+        askCredit(false);
+    }
+    askCreditIfChanged(isViewLoaded() && view()->isVisible());
+}
+
+bool OtherSettingsManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && isViewLoaded() && watched == view()) {
+        askCreditIfChanged(true);
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void OtherSettingsManager::askCreditIfChanged(bool shown) {
+    // A figure on screen is current: once the tab shows again after a transfer or a send has
+    // changed the credit since it was read, it is asked for again.
+    if (shown && m_creditRequests == 0 && m_creditAskedAt != CreditManager::creditChanges()) {
         askCredit(false);
     }
 }

@@ -55,6 +55,7 @@ public:
 
     void creditValue(const QString& credit) override;
     void creditRequestFailed() override;
+    void creditRequestWithheld() override;
     void notificationStatusUpdate(const Response& response) override;
     void notificationStatusError(int code) override;
 
@@ -63,6 +64,7 @@ public:
     bool textFieldShouldReturn(TextField* field) override;
 
     void viewDidAppear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void viewWillDisappear(bool animated) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
@@ -74,6 +76,8 @@ protected:
 private:
     void push(ViewController* screen, bool backButton);
     void askCredit(bool popup);
+    // shown: the tab is on screen now.
+    void askCreditIfChanged(bool shown);
     void stopLoading();
     void openBuyCredit();
     void openInfo();
@@ -92,6 +96,8 @@ private:
     QString m_creditValue;
     bool m_showCreditPopup = false;
     int m_creditRequests = 0;
+    // The credit changes counted when the credit was last asked for.
+    quint64 m_creditAskedAt = 0;
     QString m_mirvoFreeNumber;
     QString m_mirvoClassicNumber;
     // -1 until a status reply has arrived.

@@ -12,6 +12,7 @@
 #include "screens/settings/OtherSettingsManager.h"
 #include "screens/settings/OtherSettingsRules.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
@@ -34,7 +35,11 @@ void OtherSettingsManager::notificationStatusUpdate(const Response& response) {
 
 void OtherSettingsManager::notificationStatusError(int code) {
     m_statusRequested = false;
-    AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code), nullptr);
+    // Asked by the tab itself: a request withheld for an unreadable password is not told again.
+    if (code != ResponseCodes::PasswordWithheld) {
+        AlertManager::showWarningAlertWithText(Response::alertStringFromResponseCode(code),
+                                               nullptr);
+    }
 }
 
 void OtherSettingsManager::valueChanged(Switch* sender) {

@@ -29,15 +29,18 @@ OtherSettingsRules::Numbers OtherSettingsRules::numbersFromStatus(const Response
     return kept;
 }
 
-QList<int> OtherSettingsRules::infoCosts(const QList<std::shared_ptr<Service>>& ownTiers) {
+QList<std::shared_ptr<Service>> OtherSettingsRules::infoTiers(
+    const QList<std::shared_ptr<Service>>& ownTiers) {
     QList<std::shared_ptr<Service>> ordered = ownTiers;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a->sId() < b->sId(); });
-    QList<int> costs;
+    QList<std::shared_ptr<Service>> named;
     for (int position : {2, 1, 0}) {
-        costs << (position < ordered.size() ? ordered[position]->cost() : 0);
+        if (position < ordered.size()) {
+            named << ordered[position];
+        }
     }
-    return costs;
+    return named;
 }
 
 QUrl OtherSettingsRules::buyCreditAddress(const QUrl& base, const QString& username,

@@ -24,9 +24,10 @@ public:
     // retry value is the empty text.
     static Numbers numbersFromStatus(const Response& reply);
 
-    // The costs the information page names: the own tiers ordered by service id, at
-    // positions 2, 1 and 0; 0 for a tier that is missing.
-    static QList<int> infoCosts(const QList<std::shared_ptr<Service>>& ownTiers);
+    // The tiers the information page names with their costs: the own tiers ordered by service
+    // id, at positions 2, 1 and 0; a position the list does not reach is left out.
+    static QList<std::shared_ptr<Service>> infoTiers(
+        const QList<std::shared_ptr<Service>>& ownTiers);
 
     // The buy-credit page's address: base?p= and the scrambled query l, v, c, e (the user name,
     // percent-encoded) and d (the scrambled password). Empty when the base is not https (or

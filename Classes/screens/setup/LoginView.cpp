@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "managers/AlertManager.h"
@@ -12,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/KeyboardInset.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
@@ -37,7 +39,21 @@ void LoginView::loadView() {
     QPalette palette = root->palette();
     palette.setColor(QPalette::Window, QColor(197, 204, 212));
     root->setPalette(palette);
-    auto* layout = new QVBoxLayout(root);
+    // The form scrolls, so that with the keyboard up on its side the login button is in reach.
+    auto* rootLayout = new QVBoxLayout(root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(root);
+    scroll->setObjectName("loginScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* form = new QWidget;
+    form->setAutoFillBackground(false);
+    scroll->setWidget(form);
+    rootLayout->addWidget(scroll);
+    auto* keyboard = new KeyboardInset(scroll);
+    auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
 
@@ -48,7 +64,7 @@ void LoginView::loadView() {
     table->setFixedHeight(kTableHeight);
     layout->addWidget(table);
 
-    m_loginBTN = new QPushButton(root);
+    m_loginBTN = new QPushButton(form);
     m_loginBTN->setObjectName("loginBTN");
     m_loginBTN->setFixedHeight(40);
     m_loginBTN->setAutoDefault(false);
@@ -63,6 +79,7 @@ void LoginView::loadView() {
     buttonRow->addWidget(m_loginBTN);
     layout->addLayout(buttonRow);
     layout->addStretch(1);
+    keyboard->keepVisibleWhileTyping(nullptr, {m_loginBTN});
     setView(root);
 }
 

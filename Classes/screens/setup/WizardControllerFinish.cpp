@@ -18,6 +18,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "screens/setup/AddressBookAnalysisNote.h"
 #include "screens/setup/BlackLoadingView.h"
 #include "screens/setup/WizardController.h"
 #include "service/Response.h"
@@ -100,8 +101,7 @@ void WizardController::startABAnalysis() {
 
 void WizardController::addressBookAnalized(int members, const QString& names) {
     requestEnded();
-    AlertManager::showConfirmAlertWithText(
-        qtTrId("AddressBookAnalysisEnded").arg(QString::number(members), names), nullptr);
+    AlertManager::showConfirmAlertWithText(AddressBookAnalysisNote::text(members, names), nullptr);
     schedule(kOverlayDelayMs, [this]() { cancelAnimation(); });
     setWizardLoading(false);
     SettingsManager::writeValue("1", SettingsKeys::FirstAbAnalysisDone);

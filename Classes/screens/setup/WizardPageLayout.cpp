@@ -7,6 +7,7 @@
 
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/KeyboardInset.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/TextField.h"
@@ -58,7 +59,12 @@ void login(QWidget* view) {
     password->setSecureTextEntry(true);
     layout->addWidget(name);
     layout->addWidget(password);
-    layout->addWidget(WizardPageLayout::button("WizardLoginBtn", 102, content));
+    QPushButton* loginButton = WizardPageLayout::button("WizardLoginBtn", 102, content);
+    layout->addWidget(loginButton);
+    if (auto* keyboard = view->findChild<KeyboardInset*>()) {
+        keyboard->keepVisibleWhileTyping(name, {password, loginButton});
+        keyboard->keepVisibleWhileTyping(password, {loginButton});
+    }
     layout->addWidget(WizardPageLayout::loadingView(content), 0, Qt::AlignHCenter);
     layout->addSpacing(10);
     layout->addWidget(WizardPageLayout::button("WizardRegisterBtn", 103, content));
@@ -190,6 +196,9 @@ QVBoxLayout* WizardPageLayout::scrollingContent(QWidget* view) {
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
+    // With the keyboard up the field being typed in shows above it, and the rest of the page
+    // can be scrolled there.
+    new KeyboardInset(scroll);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(kMargin, 20, kMargin, 20);
     layout->setSpacing(12);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/ContactLike.h"
+#include "platform/ui/KeyboardInset.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MirvoFonts.h"
 #include "platform/ui/ScrollView.h"
@@ -90,6 +91,9 @@ WizardSignupController* WizardSignupController::loadIntoPage(QWidget* pageView) 
     ViewTag::set(send, kSendButtonTag);
     send->show();
     new PageLayout(pageView, scroll, table, send);
+    // The table does not scroll; the page does, so that with the keyboard up the field being
+    // typed in shows above it and the rest can be dragged into reach.
+    new KeyboardInset(scroll);
     return form;
 }
 

@@ -17,13 +17,14 @@
 #include "screens/blocks/recipients/ContactBalloon.h"
 #include "screens/blocks/textbox/ComposerTextBox.h"
 #include "screens/blocks/textbox/PictureAttachment.h"
+#include "screens/blocks/textbox/TextBoxBar.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
 MIRVO_REGISTER_SCREEN("SocialController", SocialController)
 
 namespace {
-constexpr int kBarHeight = 40;
+constexpr int kBarHeight = TextBoxBar::kHeight;
 constexpr int kServicesTop = 5;
 }  // namespace
 
@@ -42,6 +43,10 @@ TextView* SocialController::msgTv() {
     return m_msgTv;
 }
 
+QLabel* SocialController::counterLbl() const {
+    return m_textBar ? m_textBar->counterLabel() : nullptr;
+}
+
 void SocialController::loadView() {
     auto* screen = new QWidget;
     screen->setObjectName("socialView");
@@ -56,32 +61,23 @@ void SocialController::loadView() {
     m_servicesBtn->setObjectName("servicesBtn");
     connect(m_servicesBtn, &QPushButton::clicked, this, [this] { buttonTouched(m_servicesBtn); });
 
-    m_tvView = new QWidget(screen);
-    m_tvView->setObjectName("tvView");
-    m_tvView->setStyleSheet("#tvView { background: #9aa9bd; }");
-    m_tvView->resize(320, kBarHeight);
-    m_counterView = new QWidget(m_tvView);
-    m_counterView->hide();
-    m_counterLbl = new QLabel(m_counterView);
-    m_counterLbl->setTextFormat(Qt::PlainText);
-    m_counterLbl->setAlignment(Qt::AlignCenter);
-    m_msgTv = new TextView(m_tvView);
-    m_msgTv->setObjectName("msgTv");
-    m_msgTv->setReturnKeyTitle(qtTrId("Send"));
-    m_sendBtn = new QPushButton(qtTrId("Send"), m_tvView);
-    m_sendBtn->setObjectName("sendBtn");
-    m_sendBtn->setStyleSheet("font-size: 10px; font-weight: bold;");
-    connect(m_sendBtn, &QPushButton::clicked, this, [this] { buttonTouched(m_sendBtn); });
-
     ComposerTextBox::Policy policy;
     // No character counts twice in a post; the width follows the screen less the thumbnail.
     policy.widthFromScreen = true;
-    m_textBox = new ComposerTextBox(m_msgTv, m_tvView, m_counterLbl, m_counterView, policy, this);
-    m_msgTv->raise();
-    m_pictureBtn = new QPushButton("+", m_tvView);
-    m_pictureBtn->setObjectName("pictureBtn");
-    m_pictureBtn->setStyleSheet("font-size: 18px; font-weight: bold;");
-    connect(m_pictureBtn, &QPushButton::clicked, this, [this] { buttonTouched(m_pictureBtn); });
+    m_textBar = new TextBoxBar(screen, policy, this);
+    m_tvView = m_textBar->bar();
+    m_msgTv = m_textBar->textView();
+    m_sendBtn = m_textBar->sendButton();
+    m_pictureBtn = m_textBar->pictureButton();
+    m_textBox = m_textBar->textBox();
+    // Return posts the text as it would be with the line break.
+    connect(m_textBar, &TextBoxBar::returnTyped, this,
+            [this](const QString& text) { startSending(text); });
+    connect(m_textBar, &TextBoxBar::sendTouched, this, [this] { buttonTouched(m_sendBtn); });
+    connect(m_textBar, &TextBoxBar::pictureTouched, this, [this] { buttonTouched(m_pictureBtn); });
+    connect(m_textBar, &TextBoxBar::textEdited, this, [this] { textEdited(); });
+    connect(m_textBar, &TextBoxBar::editingBegan, this, [this] { layoutView(); });
+    connect(m_textBar, &TextBoxBar::editingEnded, this, [this] { layoutView(); });
     m_pictureAttachment = new PictureAttachment(this, m_textBox, this);
     setView(screen);
 }
@@ -97,7 +93,6 @@ void SocialController::viewDidLoad() {
     });
     navigationItem()->setRightBarButtonItem(m_deleteBtn);
 
-    m_msgTv->setDelegate(this);
     m_msgTv->setText(SettingsManager::readValueForKey(SettingsKeys::SocialDraft));
     m_showConfigurationView = true;
     m_textBox->setMaxTVHeight(kPortraitMaxTVHeight);
@@ -121,20 +116,10 @@ void SocialController::layoutView() {
                              ? PhoneWindow::keyboardHeightFor(interfaceOrientation())
                              : 0;
     const int bottom = qMax(kBarHeight, screen->height() - keyboard);
-    const int barHeight = qMax(kBarHeight, m_tvView->height());
-    m_tvView->setGeometry(0, bottom - barHeight, width, barHeight);
-    m_sendBtn->setGeometry(width - 42, barHeight - 35, 40, 30);
-    m_pictureBtn->setGeometry(4, barHeight - 35, 28, 30);
-    m_counterView->setGeometry(width - 42, 2, 40, 16);
-    m_counterLbl->resize(40, 16);
+    m_textBar->layout(width, bottom, isLandscape());
     m_toLbl->setGeometry(5, kServicesTop, 35, 30);
     m_servicesBtn->setGeometry(width - 45, kServicesTop, 40, 30);
     m_servicesLblView->setGeometry(0, kServicesTop, width, qMax(0, m_tvView->y() - kServicesTop));
-    m_msgTv->setGeometry(40, 1, width - 80, barHeight - 2);
-    // The box spans what the buttons leave, 240 in portrait and wider in landscape.
-    m_textBox->box()->resize(width - 80, m_textBox->box()->height());
-    m_textBox->setScreenWidth(width);
-    m_textBox->setMaxTVHeight(isLandscape() ? kLandscapeMaxTVHeight : kPortraitMaxTVHeight);
     m_textBox->textViewDidChange();
     // The bar grows upward from where it stands.
     m_tvView->move(0, bottom - m_tvView->height());
@@ -185,6 +170,14 @@ void SocialController::viewDidAppear(bool) {
 
 void SocialController::viewWillDisappear(bool) {
     // Also when a page is pushed over this one.
+    saveDraft();
+}
+
+void SocialController::applicationWillTerminate() {
+    saveDraft();
+}
+
+void SocialController::saveDraft() {
     SettingsManager::writeValue(m_msgTv ? m_msgTv->text() : QString(), SettingsKeys::SocialDraft);
 }
 
@@ -206,33 +199,12 @@ void SocialController::toLandscape() {
     layoutView();
 }
 
-bool SocialController::shouldChangeTextInRange(TextView*, const TextRange& range,
-                                               const QString& text) {
-    if (text == "\n") {
-        QString posted = m_msgTv->text();
-        posted.replace(range.location, range.length, "\n");
-        startSending(posted);
-        return false;
-    }
-    return m_textBox->shouldChangeText(range.location, range.length, text) ==
-           ComposerTextRules::Edit::Accept;
-}
-
-void SocialController::textViewDidChange(TextView*) {
+void SocialController::textEdited() {
     // Another text is a new post: every network gets it again.
     if (!m_sendResults.isEmpty() && m_msgTv->text() != m_resultsText) {
         clearResults();
         updateServices();
     }
-    m_textBox->textViewDidChange();
-}
-
-void SocialController::textViewDidBeginEditing(TextView*) {
-    layoutView();
-}
-
-void SocialController::textViewDidEndEditing(TextView*) {
-    layoutView();
 }
 
 void SocialController::dismissKeyboardForPicture() {

@@ -9,9 +9,9 @@
 
 #include "managers/SocialPostDelegate.h"
 #include "model/SocialService.h"
-#include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "screens/blocks/textbox/PictureAttachmentHost.h"
+#include "screens/blocks/textbox/TextBoxBar.h"
 #include "screens/social/SocialPostRules.h"
 
 class ActivityIndicator;
@@ -28,14 +28,13 @@ class TextView;
 // Writes a status text, with at most one picture, and posts it to every active social
 // network. After a post that some networks refused, the next one goes only to the others.
 class SocialController : public ViewController,
-                         public TextViewDelegate,
                          public SocialPostDelegate,
                          public PictureAttachmentHost {
     Q_OBJECT
 public:
     static constexpr int kPostDelayMs = 100;
-    static constexpr qreal kPortraitMaxTVHeight = 100;
-    static constexpr qreal kLandscapeMaxTVHeight = 70;
+    static constexpr qreal kPortraitMaxTVHeight = TextBoxBar::kPortraitMaxTVHeight;
+    static constexpr qreal kLandscapeMaxTVHeight = TextBoxBar::kLandscapeMaxTVHeight;
 
     explicit SocialController(const QString& nibName = QStringLiteral("SocialController"),
                               QObject* parent = nullptr);
@@ -43,7 +42,7 @@ public:
 
     // Widgets, for the layout and for tests.
     TextView* msgTv();
-    QLabel* counterLbl() const { return m_counterLbl; }
+    QLabel* counterLbl() const;
     QPushButton* sendBtn() const { return m_sendBtn; }
     QPushButton* servicesBtn() const { return m_servicesBtn; }
     QPushButton* pictureBtn() const { return m_pictureBtn; }
@@ -75,14 +74,8 @@ public:
     // SocialPostDelegate.
     void socialMessageSent(const Response& response) override;
     void socialMessageErrorWithResponse(const Response* response) override;
+    void socialMessageWithheld() override;
     void userMustConfigureServices() override;
-
-    // TextViewDelegate.
-    bool shouldChangeTextInRange(TextView* textView, const TextRange& range,
-                                 const QString& text) override;
-    void textViewDidChange(TextView* textView) override;
-    void textViewDidBeginEditing(TextView* textView) override;
-    void textViewDidEndEditing(TextView* textView) override;
 
     // PictureAttachmentHost: a post may always carry a picture.
     void dismissKeyboardForPicture() override;
@@ -94,6 +87,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The text goes into the stored draft, as on leaving.
+    void applicationWillTerminate() override;
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
     void didRotateFromInterfaceOrientation(int fromOrientation) override;
 
@@ -109,11 +104,14 @@ private:
     void clearResults();
     void finishSending();
     void pushWithBack(ViewController* screen);
+    // The user changed the text.
+    void textEdited();
+    void saveDraft();
 
+    TextBoxBar* m_textBar = nullptr;
+    // The bar's, named here for the code that uses them most.
     QWidget* m_tvView = nullptr;
     TextView* m_msgTv = nullptr;
-    QWidget* m_counterView = nullptr;
-    QLabel* m_counterLbl = nullptr;
     Label* m_toLbl = nullptr;
     QWidget* m_servicesLblView = nullptr;
     QPushButton* m_sendBtn = nullptr;

@@ -19,6 +19,7 @@
 #include "screens/social/SocialServiceActivation.h"
 #include "screens/social/SocialServiceResults.h"
 #include "service/Response.h"
+#include "service/ResponseCode.h"
 
 namespace {
 constexpr int kPartlyFailed = 70;
@@ -153,6 +154,13 @@ void SocialController::socialMessageErrorWithResponse(const Response* response) 
     page->setServiceList(AccountManager::socialServiceList());
     page->setResults(m_sendResults);
     pushWithBack(page);
+}
+
+void SocialController::socialMessageWithheld() {
+    // Nothing went out: the text stays for a later try.
+    finishSending();
+    AlertManager::showWarningAlertWithText(
+        Response::alertStringFromResponseCode(ResponseCodes::PasswordWithheld), nullptr);
 }
 
 void SocialController::showServicesConfiguration() {

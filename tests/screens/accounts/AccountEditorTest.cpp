@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "managers/AccountManager.h"
 #include "managers/AlertQueue.h"
@@ -11,7 +13,9 @@
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
@@ -21,10 +25,12 @@
 #include "screens/accounts/AccountEditor.h"
 #include "screens/accounts/AccountList.h"
 #include "screens/accounts/AccountListContainer.h"
+#include "screens/accounts/AccountListManager.h"
 #include "screens/accounts/ServicePicker.h"
 #include "screens/blocks/accountpicker/AccountPicker.h"
 #include "screens/blocks/editor/MirvoEditorTable.h"
 #include "storage/SQLite.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -90,6 +96,24 @@ protected:
             tags << row.cellTag;
         }
         return tags;
+    }
+    // "Home" of service 12, anna with the password "pw-1"; its id.
+    static int storeHomeAccount() {
+        auto account = std::make_shared<Account>();
+        account->setService(AccountManager::serviceWithId(12));
+        account->setName("Home");
+        account->setUsername("anna");
+        account->setPassword("pw-1");
+        return AccountManager::saveAccount(account) >= 0 ? account->aId() : 0;
+    }
+    // A label on screen shows exactly the text.
+    bool shownOnScreen(const QString& text) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) {
+                return true;
+            }
+        }
+        return false;
     }
     static int accountRows() { return int(AccountManager::editableAccountList().size()); }
 
@@ -216,6 +240,10 @@ TEST_F(AccountEditorTest, ThePickerChangesTheServiceAndTheRowsFollowIt) {
     type(201, "Home");
     type(202, "anna");
     type(203, "pw");
+    // The SMS type row names the service, without the cost the pickers add to free ones.
+    const auto shownType = [&]() { return editor->editorTable()->sections().first().list.at(1); };
+    EXPECT_EQ(shownType().rightLabel, "Operator site");
+    EXPECT_TRUE(shownOnScreen("Operator site"));
     editor->editorTable()->tableView()->tapRowAtIndexPath({0, 1});
     settle();
     auto* picker = qobject_cast<ServicePicker*>(navigation->topViewController());
@@ -235,12 +263,82 @@ TEST_F(AccountEditorTest, ThePickerChangesTheServiceAndTheRowsFollowIt) {
     EXPECT_EQ(editor->account()->service()->sId(), 14);
     back();
     EXPECT_EQ(shownCellTags(editor), (QList<int>{301, 302, 303, 304, 305}));
+    EXPECT_EQ(shownType().rightLabel, "Operator with sender");
+    EXPECT_TRUE(shownOnScreen("Operator with sender"));
     type(204, "3331234567");
     back();
     ASSERT_EQ(accountRows(), 1);
     const AccountPtr stored = AccountManager::accountWithId(id);
     EXPECT_EQ(stored->service()->sId(), 14);
     EXPECT_EQ(stored->senderPhoneNumber(), "3331234567");
+}
+
+// A service without login rows and back again: the login stays, in the account and in the
+// credential store, all the way through.
+TEST_F(AccountEditorTest, AServiceThatHidesTheLoginRowsKeepsTheStoredLogin) {
+    addService(12, "Operator site", "u&p");
+    addService(16, "Sender only", "b");
+    const int id = storeHomeAccount();
+    ASSERT_GT(id, 0);
+    auto* editor = qobject_cast<AccountEditor*>(ScreenFactory::create("AccountEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setAccount(AccountManager::accountWithId(id));
+    navigation->pushViewController(editor, false);
+    settle();
+    const auto pick = [&](int row) {
+        editor->editorTable()->tableView()->tapRowAtIndexPath({0, 1});
+        settle();
+        auto* picker = qobject_cast<ServicePicker*>(navigation->topViewController());
+        ASSERT_NE(picker, nullptr);
+        picker->servicePicker()->setCurrentRow(row);
+        back();
+    };
+    pick(1);
+    EXPECT_EQ(shownCellTags(editor), (QList<int>{301, 302, 305}));
+    // Leaving for the picker stores the account on the service without login rows.
+    pick(0);
+    EXPECT_EQ(AccountManager::accountWithId(id)->username(), "anna");
+    EXPECT_EQ(store->get(CredentialStore::accountKey(id)).secret, "pw-1");
+    EXPECT_EQ(topEditor()->fieldWithTag(202)->text(), "anna");
+    EXPECT_EQ(topEditor()->fieldWithTag(203)->text(), "pw-1");
+    back();
+    const AccountPtr stored = AccountManager::accountWithId(id);
+    EXPECT_EQ(stored->service()->sId(), 12);
+    EXPECT_EQ(stored->username(), "anna");
+    EXPECT_EQ(stored->password(), "pw-1");
+}
+
+// The store's entry changes only for a password the user typed: a field left as it came (empty
+// when the store could not be read) writes nothing over it, and the other edits are stored.
+TEST_F(AccountEditorTest, OnlyATypedPasswordReachesTheCredentialStore) {
+    addService(12, "Operator site", "u&p");
+    const int id = storeHomeAccount();
+    ASSERT_GT(id, 0);
+    CredentialStore::setUnavailableNotifier([] {});
+    const struct {
+        const char* typed;  // nullptr: the field is left alone
+        const char* kept;
+    } cases[] = {{nullptr, "pw-1"}, {"pw-2", "pw-2"}};
+    for (const auto& c : cases) {
+        // Read while the store is locked, stored after it came back.
+        store->setAvailable(false);
+        const AccountPtr read = AccountManager::accountWithId(id);
+        ASSERT_TRUE(read->passwordUnavailable());
+        store->setAvailable(true);
+        auto* editor = qobject_cast<AccountEditor*>(ScreenFactory::create("AccountEditor"));
+        ASSERT_NE(editor, nullptr);
+        editor->setAccount(read);
+        navigation->pushViewController(editor, false);
+        settle();
+        type(201, QString("Home ") + (c.typed ? c.typed : "untouched"));
+        if (c.typed) {
+            type(203, c.typed);
+        }
+        back();
+        const char* label = c.typed ? c.typed : "untouched";
+        EXPECT_EQ(store->get(CredentialStore::accountKey(id)).secret, c.kept) << label;
+        EXPECT_EQ(AccountManager::accountWithId(id)->name(), QString("Home ") + label);
+    }
 }
 
 TEST_F(AccountEditorTest, WithoutOperatorServicesNoEditorOpens) {
@@ -300,6 +398,19 @@ TEST_F(AccountEditorTest, DeletingARowRemovesTheAccountAndItsPassword) {
     list->toggleListEdit();
     EXPECT_TRUE(table->isEditing());
     EXPECT_EQ(list->editBtn()->text(), qtTrId("Done"));
+    // A delete the store refuses keeps the row and the password, and says so.
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE DELETE ON main.accounts "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    presenter.clear();
+    list->aList()->commitEditingStyle(table, TableViewCellEditingStyleDelete, {0, 0});
+    settle();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("AccountNotDeleted")}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(list->aList()->accountList().size(), 2);
+    EXPECT_TRUE(AccountManager::accountWithId(homeId));
+    EXPECT_TRUE(store->get(CredentialStore::accountKey(homeId)).found());
+    ASSERT_GE(SQLite::writeQuery("DROP TRIGGER refuse"), 0);
     list->aList()->commitEditingStyle(table, TableViewCellEditingStyleDelete, {0, 0});
     settle();
     EXPECT_EQ(table->numberOfRowsInSection(0), 1);
@@ -310,4 +421,57 @@ TEST_F(AccountEditorTest, DeletingARowRemovesTheAccountAndItsPassword) {
     list->toggleListEdit();
     EXPECT_EQ(list->editBtn()->text(), qtTrId("Delete"));
     EXPECT_FALSE(table->isEditing());
+}
+
+TEST(AccountScreenNamesTest, AccountListIsTheAccountTabAndNoNameIsClaimedTwice) {
+    TestSupport::freshDatabase();
+    EXPECT_EQ(ScreenFactory::builtInNamesRegisteredTwice(), QStringList());
+    std::unique_ptr<ViewController> tab(ScreenFactory::create("AccountList"));
+    EXPECT_NE(qobject_cast<AccountListManager*>(tab.get()), nullptr);
+    // The table inside the operator-site list is its container's own.
+    std::unique_ptr<ViewController> container(ScreenFactory::create("AccountListContainer"));
+    auto* list = qobject_cast<AccountListContainer*>(container.get());
+    ASSERT_NE(list, nullptr);
+    list->view();
+    ASSERT_NE(list->aList(), nullptr);
+    EXPECT_EQ(list->aList()->parent(), list);
+}
+
+TEST_F(AccountEditorTest, TheSenderNumberStaysAboveTheKeyboardAndClearOfItsLabel) {
+    addService(14, "Operator with sender", "u&p&b");
+    openList()->newBtn()->trigger();
+    settle();
+    AccountEditor* editor = topEditor();
+    ASSERT_NE(editor, nullptr);
+    for (int orientation : {InterfaceOrientationPortrait, InterfaceOrientationLandscapeRight}) {
+        window.setOrientation(orientation);
+        settle();
+        TextField* sender = editor->fieldWithTag(204);
+        ASSERT_NE(sender, nullptr) << orientation;
+        TestSupport::clickAsPointer(sender);
+        settle();
+        ASSERT_TRUE(window.isKeyboardUp()) << orientation;
+        QTest::keyClicks(sender, "3331234567");
+        settle();
+        const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(orientation);
+        const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
+                              navigation->navigationBar()->height();
+        const QRect shown(sender->mapTo(&window, QPoint(0, 0)), sender->size());
+        EXPECT_GE(shown.top(), barBottom) << orientation;
+        EXPECT_LT(shown.bottom(), bandTop) << orientation;
+        if (orientation == InterfaceOrientationPortrait) {
+            TestSupport::saveScreenshot(&window, "account-editor-sender-keyboard");
+        }
+        sender->resignFirstResponder();
+        settle();
+        // The label's text ends before the value begins.
+        auto* label = sender->parentWidget()->findChild<QLabel*>("editorLabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), sender->x())
+            << label->text().toStdString();
+        EXPECT_EQ(sender->text(), "3331234567");
+        sender->clear();
+    }
+    TestSupport::saveScreenshot(&window, "account-editor-sender-landscape");
+    window.setOrientation(InterfaceOrientationPortrait);
 }

@@ -52,6 +52,16 @@ public:
     static inline QPointer<FakeComposer> last;
 };
 
+// Writes into the journal when it is told to keep its text.
+class TypingScreen : public ViewController {
+public:
+    explicit TypingScreen(const QString& name) : m_name(name) {}
+    void applicationWillTerminate() override { g_journal << m_name + " keeps its text"; }
+
+private:
+    QString m_name;
+};
+
 // Does the real work where the test needs it and writes each step into the journal.
 class RecordingServices : public StartupServices {
 public:
@@ -294,6 +304,28 @@ TEST_F(AppDelegateTest, TerminationSavesOnlyAConfiguredApplicationAndOnlyOnce) {
         EXPECT_EQ(g_journal,
                   configured ? QStringList({"saveDraft", "clearContactCache"}) : QStringList())
             << configured;
+    }
+}
+
+TEST_F(AppDelegateTest, TheScreenOnTopKeepsItsTextBeforeTheDraftsAreSaved) {
+    // However the program ends: the window closed, or a signal (which calls the delegate).
+    for (bool closedWindow : {true, false}) {
+        g_journal.clear();
+        RecordingServices recording;
+        recording.configured = true;
+        iMirvoAppDelegate ending(&recording);
+        auto* below = new TypingScreen("below");
+        auto* navigation = new NavigationController(below);
+        navigation->pushViewController(new TypingScreen("top"), false);
+        ending.setNavigationController(navigation);
+        ending.setWindow(new PhoneWindow);
+        if (closedWindow) {
+            ending.window()->close();
+        } else {
+            ending.applicationWillTerminate();
+        }
+        EXPECT_EQ(g_journal, QStringList({"top keeps its text", "saveDraft", "clearContactCache"}))
+            << closedWindow;
     }
 }
 

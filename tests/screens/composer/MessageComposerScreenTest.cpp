@@ -31,6 +31,8 @@
 #include "support/ComposerScreenFixture.h"
 #include "support/PointerClick.h"
 #include "support/Screenshot.h"
+#include "support/TestSupport.h"
+#include "support/TextBoxBarProbe.h"
 
 namespace {
 class MessageComposerScreenTest : public ComposerScreenFixture {
@@ -192,6 +194,39 @@ TEST_F(MessageComposerScreenTest, OneClickOnThePictureButtonWithTheKeyboardUpOpe
     settle();
 }
 
+TEST_F(MessageComposerScreenTest, TheTextBoxTakesTheWidthOfTheBarInBothOrientations) {
+    typeRecipient("3331000001");
+    typeText("A text as wide as the bar leaves it");
+    ASSERT_TRUE(window.isKeyboardUp());
+    for (const int width : {480, 320}) {
+        // Turned by the keys that turn the handset.
+        QTest::keyClick(composer->textView(), width == 480 ? Qt::Key_Left : Qt::Key_Right,
+                        Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(composer->view()->width(), width);
+        const TestSupport::TextBoxBarGaps gaps = TestSupport::textBoxBarGaps(composer->textBar());
+        EXPECT_EQ(gaps.boxToSend, 4) << width;
+        EXPECT_EQ(gaps.textViewToBarEnd, 40) << width;
+        EXPECT_EQ(composer->textBar()->textBox()->box()->width(), width - 80);
+        if (width == 480) {
+            EXPECT_FALSE(TestSupport::saveScreenshot(&window, "composer_landscape").isEmpty());
+        }
+    }
+}
+
+TEST_F(MessageComposerScreenTest, QuittingKeepsTheTypedTextInTheDraftWithTheRecipients) {
+    typeRecipient("3331000001");
+    typeText("Half a thought");
+    // The screen never disappears: the program ends with it on top.
+    composer->applicationWillTerminate();
+    MessageManager::saveDraft();
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->content(), "Half a thought");
+    ASSERT_EQ(stored->receivers().size(), 1);
+    EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000001");
+}
+
 TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
     // An earlier run stored its draft at termination: text, a recipient, account, picture.
     navigation->popToRootViewControllerAnimated(false);
@@ -229,4 +264,39 @@ TEST_F(MessageComposerScreenTest, AStoredDraftComesBackWholeAfterARestart) {
     EXPECT_GT(body.mid(field + 3).split('&').first().size(), 100);
     transport->answer("r=22");
     settle();
+}
+
+TEST_F(MessageComposerScreenTest, OpenedWithoutRecipientsTheirFieldTakesTheKeyboardAndKeepsIt) {
+    TextField* field = composer->table()->contactsCell()->phoneNumberTf();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(window.isKeyboardUp());
+    // The table is reloaded for the turn; the row keeps its cell, the field its keyboard.
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(window.isKeyboardUp());
+    window.setOrientation(1);
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(MessageComposerScreenTest, OnItsSideWithTheKeyboardUpTheSendWithRowCanBeDraggedIntoSight) {
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    QWidget* row = composer->table()->accountCell();
+    QWidget* table = composer->table()->tableView();
+    const auto shown = [&](QWidget* part) {
+        return QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    };
+    const QRect area = shown(table);
+    ASSERT_GT(shown(row).bottom(), area.bottom()) << "the row starts out of sight";
+    // From the recipients row's free space under its field, up to the top.
+    TestSupport::dragAsPointer(&window, QPoint(20, shown(row).top() - 4),
+                               QPoint(20, area.top() + 1));
+    EXPECT_LE(shown(row).bottom(), area.bottom());
+    EXPECT_GE(shown(row).top(), area.top());
+    EXPECT_TRUE(window.isKeyboardUp()) << "a drag keeps the keyboard";
+    TestSupport::saveScreenshot(&window, "composer-landscape-keyboard-send-with");
+    window.setOrientation(1);
 }

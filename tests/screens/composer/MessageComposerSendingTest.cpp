@@ -12,11 +12,16 @@
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
 #include "platform/HeadlessAlertPresenter.h"
+#include "platform/ui/TextView.h"
 #include "screens/composer/ComposerBatch.h"
 #include "screens/composer/ComposerRequestRelay.h"
+#include "screens/main/UserConversationList.h"
 #include "service/Request.h"
 #include "service/Response.h"
+#include "storage/SQLite.h"
+#include "storage/SettingsManager.h"
 #include "support/ComposerScreenFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 class MessageComposerSendingTest : public ComposerScreenFixture {
@@ -110,6 +115,29 @@ TEST_F(MessageComposerSendingTest, OneRecipientSentShowsTheTextWithTheCredit) {
     EXPECT_TRUE(message->receivers().isEmpty()) << "the message is emptied for the next one";
     EXPECT_EQ(DraftHolder::draftMessage(), nullptr);
     EXPECT_EQ(MessageManager::messageWithId(DefaultDraftId), nullptr);
+}
+
+// The message went out but its copy could not be stored: the user is told, and no list row is
+// made for a message the store does not have.
+TEST_F(MessageComposerSendingTest, ASentCopyThatCannotBeStoredIsToldAndListsNothing) {
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.messages "
+                                 "WHEN new.type = 2 BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    UserConversationList list;
+    list.setListUpdated(false);
+    composer->setConversationList(&list);
+    // Too long for the signature: no question before the send.
+    messageTo({"Ann"}, std::string(200, 'x').c_str());
+    send();
+    ASSERT_EQ(sent.size(), 1);
+    answer("r=22");
+    const QStringList shown = shownAnswering();
+    EXPECT_TRUE(shown.contains(qtTrId("Warning") + ": " + qtTrId("SentNotStored")))
+        << shown.join(" | ").toStdString();
+    EXPECT_EQ(storedSent(), 0);
+    EXPECT_FALSE(list.listUpdated());
+    EXPECT_FALSE(composer->isSending());
+    composer->setConversationList(nullptr);
 }
 
 TEST_F(MessageComposerSendingTest, RefusalsOfOneRecipient) {
@@ -303,6 +331,23 @@ TEST_F(MessageComposerSendingTest, AKilledBatchLeavesTheTextAndTheRecipientsNotS
     answer("r=22");
     EXPECT_EQ(afterKill(), nullptr);
     EXPECT_EQ(recipientsSent(), QStringList({"Ann", "Bob", "Cy", "Bob"}));
+}
+
+TEST_F(MessageComposerSendingTest, QuittingDuringABatchPutsTheTextIntoItsCopyWithoutTheSentOnes) {
+    // Too long for the signature: no question before the batch.
+    messageTo({"Ann", "Bob"}, std::string(200, 'x').c_str());
+    composer->view();
+    send();
+    answer("r=22");
+    ASSERT_TRUE(composer->isSending());
+    composer->textView()->setText("Hello again");
+    composer->applicationWillTerminate();
+    MessageManager::saveDraft();
+    const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->content(), "Hello again");
+    ASSERT_EQ(stored->receivers().size(), 1) << "Ann had it already";
+    EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000002");
 }
 
 TEST_F(MessageComposerSendingTest, ACancelledBatchKeepsTheUnsentRecipientsStored) {

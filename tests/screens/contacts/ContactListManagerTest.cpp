@@ -6,6 +6,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
@@ -154,6 +155,11 @@ TEST_F(ContactListManagerTest, InvitingAMemberWarnsAndANonMemberOpensTheInviteSc
     ASSERT_NE(invite, nullptr);
     ASSERT_EQ(invite->contactList().size(), 1);
     EXPECT_EQ(invite->contactList().contacts().first()->formattedPhoneNumber(), "393331000001");
+    settle();
+    // Its back item says Back, which leaves its title room to show whole.
+    NavigationBar* bar = navigation->navigationBar();
+    EXPECT_EQ(bar->backButton()->text(), qtTrId("Back"));
+    EXPECT_EQ(bar->titleLabel()->text(), qtTrId("InviteFriends"));
 }
 
 TEST_F(ContactListManagerTest, ASecondQuickPickIsIgnoredWhileTheFirstPushRuns) {

@@ -1,12 +1,15 @@
 // The invite-friends screen through its widgets: invitees as balloons, the address book with
 // switches, the preview, the checks before sending, and every outcome of the request.
+#include <QLabel>
 #include <QPushButton>
 
 #include "ContactScreenFixture.h"
 #include "model/Contact.h"
 #include "model/MirvoContact.h"
+#include "platform/Localizer.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -20,11 +23,13 @@
 #include "screens/contacts/InviteReport.h"
 #include "screens/contacts/InviteeList.h"
 #include "screens/contacts/UsedContactCell.h"
+#include "screens/sending/ReportCell.h"
 #include "screens/sending/ReportResult.h"
 #include "screens/sending/ReportTableController.h"
 #include "service/Response.h"
 #include "storage/SettingsKeys.h"
 #include "support/ManualStepScheduler.h"
+#include "support/PointerClick.h"
 
 namespace {
 class InviteFriendsTest : public ContactScreenFixture {
@@ -240,6 +245,63 @@ TEST_F(InviteFriendsTest, SeveralInviteesGetAReportInTheOrderSentEvenWhenTheList
     EXPECT_EQ(navigation->topViewController(), root) << "success pops to the root";
 }
 
+TEST_F(InviteFriendsTest, TheReportShowsWholeNumbersAndTitlesThatFitInEitherLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localizer::installTranslators("en"); }
+    } backToEnglish;
+    for (const char* language : {"en", "it"}) {
+        SCOPED_TRACE(language);
+        Localizer::installTranslators(language);
+        if (QString(language) != "en") {
+            invite = new InviteFriendsController;
+            auto preview = std::make_unique<ManualStepScheduler>();
+            previewSteps = preview.get();
+            invite->setScheduler(std::move(preview));
+        }
+        show();
+        typeName("Luca");
+        // One long name with two numbers (which the rows must tell apart) and another long one.
+        invite->addContact(Contact::create("3331000001", "Nadia Marino Bellavista"));
+        invite->addContact(Contact::create("3471000002", "Nadia Marino Bellavista"));
+        invite->addContact(Contact::create("3331000003", "Giovanbattista Esposito Ferraro"));
+        invite->sendInvites();
+        transport->answer("r=70&s_0=5&s_1=20&s_2=61");
+        settle();
+        ReportTableController* report = invite->reportView();
+        ASSERT_NE(report, nullptr);
+        ASSERT_EQ(navigation->topViewController(), report);
+        const QStringList numbers = {"(393331000001)", "(393471000002)", ""};
+        for (int row = 0; row < 3; ++row) {
+            auto* cell =
+                qobject_cast<ReportCell*>(report->tableView()->cellForRowAtIndexPath({0, row}));
+            ASSERT_NE(cell, nullptr);
+            auto* name = cell->findChild<QLabel*>("contactNameLbl");
+            ASSERT_NE(name, nullptr);
+            const QString shown = cell->shownNameText();
+            const std::string text = shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(numbers.at(row))) << text;
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << text << ": the name gives way";
+            EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->width()) << text;
+            // The result beside it stays clear of the name.
+            const QLabel* result = cell->findChild<QLabel*>("contactResult");
+            const int resultLeft = result->isVisible()
+                                       ? result->geometry().right() -
+                                             result->fontMetrics().horizontalAdvance(result->text())
+                                       : cell->findChild<QWidget*>("mirvoIcon")->x();
+            EXPECT_LT(name->geometry().right(), resultLeft) << text;
+        }
+        NavigationBar* bar = navigation->navigationBar();
+        EXPECT_EQ(bar->titleLabel()->text(), qtTrId("SendReport"));
+        EXPECT_EQ(bar->backButton()->text(), qtTrId("Back"));
+        EXPECT_EQ(bar->rightButton()->text(), qtTrId("RetrySend"));
+        EXPECT_FALSE(TestSupport::saveScreenshot(
+                         &window, QString("invite_report_long_names_%1").arg(language))
+                         .isEmpty());
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
 TEST_F(InviteFriendsTest, AnotherCodeOrAReportWithoutValuesForSeveralShowsTheCodesText) {
     const struct {
         const char* reply;
@@ -318,3 +380,31 @@ TEST_F(InviteFriendsTest, TheInviteeTableDeletesARowByItsPlace) {
     invite = nullptr;
 }
 }  // namespace
+
+TEST_F(InviteFriendsTest, OnItsSideWithTheKeyboardUpThePreviewCanBeBroughtIntoSight) {
+    invite->addContact(MirvoContact::create("3331112222", "Gino"));
+    show();
+    ASSERT_TRUE(window.setOrientation(3));
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(window.orientation());
+    const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
+                          navigation->navigationBar()->height();
+    const auto shown = [&](QWidget* part) {
+        return QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    };
+    TestSupport::saveScreenshot(&window, "invite-landscape-keyboard");
+    // The preview's title and the first lines of its text, above the keyboard.
+    const auto previewInSight = [&]() {
+        const QRect text = shown(invite->msgText());
+        return shown(invite->msgTitle()).top() >= barBottom &&
+               text.top() + 2 * invite->msgText()->fontMetrics().height() < bandTop;
+    };
+    for (int drag = 0; drag < 6 && !previewInSight(); ++drag) {
+        TestSupport::dragAsPointer(&window, QPoint(5, bandTop - 10), QPoint(5, bandTop - 40));
+    }
+    EXPECT_TRUE(previewInSight());
+    EXPECT_TRUE(invite->nameField()->hasFocus()) << "a drag keeps the keyboard";
+    TestSupport::saveScreenshot(&window, "invite-landscape-keyboard-preview");
+    window.setOrientation(1);
+}

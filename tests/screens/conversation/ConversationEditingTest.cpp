@@ -26,6 +26,7 @@
 #include "storage/SQLite.h"
 #include "support/ManualStepScheduler.h"
 #include "support/Screenshot.h"
+#include "support/TextBoxBarProbe.h"
 
 namespace {
 // Counts what the column tells the screen of its deletions.
@@ -186,6 +187,17 @@ TEST_F(ConversationEditingTest, OneDraftPerContact) {
     EXPECT_EQ(drafts(), 0);
 }
 
+TEST_F(ConversationEditingTest, QuittingKeepsTheTypedTextAsTheContactsDraft) {
+    open();
+    typeText("Unsent words");
+    // The screen never disappears: the program ends with it on top.
+    conversation->applicationWillTerminate();
+    EXPECT_EQ(drafts(), 1);
+    const MessagePtr draft = MessageManager::draftForUser(contact);
+    ASSERT_NE(draft, nullptr);
+    EXPECT_EQ(draft->content(), "Unsent words");
+}
+
 TEST_F(ConversationEditingTest, TheDraftsPictureIsShown) {
     auto draft = Message::create();
     draft->editAccount(account, LCRStatusAutomatic);
@@ -223,6 +235,26 @@ TEST_F(ConversationEditingTest, TheCaptchaHandsTheResultBack) {
     EXPECT_EQ(navigation->topViewController(), conversation);
     EXPECT_EQ(balloonTexts(), QStringList{"Needs a captcha"});
     EXPECT_TRUE(conversation->sendButton()->isEnabled());
+}
+
+TEST_F(ConversationEditingTest, TheTextBoxTakesTheWidthOfTheBarInBothOrientations) {
+    seed(3, start(), 700);
+    open();
+    typeText("A text as wide as the bar leaves it");
+    for (const int width : {480, 320}) {
+        QTest::keyClick(conversation->textView(), width == 480 ? Qt::Key_Left : Qt::Key_Right,
+                        Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(conversation->view()->width(), width);
+        const TestSupport::TextBoxBarGaps gaps =
+            TestSupport::textBoxBarGaps(conversation->textBoxBar());
+        EXPECT_EQ(gaps.boxToSend, 4) << width;
+        EXPECT_EQ(gaps.textViewToBarEnd, 40) << width;
+        if (width == 480) {
+            EXPECT_FALSE(
+                TestSupport::saveScreenshot(&window, "conversation_landscape_typing").isEmpty());
+        }
+    }
 }
 
 TEST_F(ConversationEditingTest, Screenshots) {

@@ -1,6 +1,7 @@
 // The conversation's send and inbox paths through recorded requests: one send at a time, the
 // stored sent copy, the signature rule, results of every kind, and received messages stored
 // before their balloons.
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "model/MirvoContact.h"
 #include "model/ServiceId.h"
 #include "platform/SoundPlayer.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "screens/conversation/ConversationAccountView.h"
@@ -82,19 +84,31 @@ TEST_F(ConversationSendingTest, OutcomesOfTheSend) {
         std::function<void(MessageSendingDelegate*)> answer;
         int storedSent;
         bool textKept;
-        QString warning;
+        // What the user is told, and the balloons after the outcome.
+        QString shown;
+        QStringList balloons;
     };
     const Case cases[] = {
         {"answered 20 counts as sent",
          [](MessageSendingDelegate* d) { d->requestSuccess(Response::responseFromString("r=20")); },
-         1, false, QString()},
-        {"refused", [](MessageSendingDelegate* d) { d->messageError(31); }, 0, true,
-         Response::alertStringFromResponseCode(31)},
+         1,
+         false,
+         qtTrId("MessageSent"),
+         {"Hi there"}},
+        {"refused",
+         [](MessageSendingDelegate* d) { d->messageError(31); },
+         0,
+         true,
+         Response::alertStringFromResponseCode(31),
+         {}},
         {"special reply",
          [](MessageSendingDelegate* d) {
              d->specialMessageError(Response::responseFromString("r=98&t=Why%20not"));
          },
-         0, true, Response::alertStringFromResponseCode(98) + "\nWhy not"},
+         0,
+         true,
+         Response::alertStringFromResponseCode(98) + "\nWhy not",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,9 +125,16 @@ TEST_F(ConversationSendingTest, OutcomesOfTheSend) {
         EXPECT_EQ(stored(MessageTypeSent), c.storedSent);
         EXPECT_EQ(conversation->textView()->text(), c.textKept ? "Hi there" : "");
         EXPECT_TRUE(conversation->sendButton()->isEnabled());
-        const QStringList alerts = drainAlerts();
-        if (!c.warning.isEmpty()) {
-            EXPECT_EQ(alerts, QStringList{c.warning});
+        EXPECT_EQ(drainAlerts(), QStringList{c.shown});
+        EXPECT_EQ(balloonTexts(), c.balloons);
+        if (c.storedSent > 0) {
+            // The balloon is the stored sent copy.
+            const MessagePtr shown = conversation->msgList()->balloonList().last()->msg();
+            EXPECT_GT(shown->msgId(), 0);
+            EXPECT_EQ(shown->type(), MessageTypeSent);
+            const MessagePtr copy = MessageManager::messageWithId(shown->msgId());
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->content(), "Hi there");
         }
         navigation->popViewControllerAnimated(false);
         settle();
@@ -224,6 +245,25 @@ TEST_F(ConversationSendingTest, ReceivedMessagesAreStoredBeforeTheirBalloons) {
     reloaded.initMessageList();
     ASSERT_EQ(reloaded.balloonList().size(), 1);
     EXPECT_EQ(reloaded.balloonList().first()->balloon()->text(), "Message 1");
+}
+
+TEST_F(ConversationSendingTest, TheTitleNamesTheContactAsTheListRowDoes) {
+    // Only sent messages, to a typed number nobody named yet.
+    seed(2);
+    SQLite::writeQuery("UPDATE contacts SET screen_name = ''");
+    SQLite::writeQuery("UPDATE messages SET type = 2");
+    open(MirvoContact::create("+" + QString(kNumber)));
+    QLabel* title = navigation->navigationBar()->titleLabel();
+    EXPECT_EQ(title->text(), "3331234567");
+
+    // The first reply carries the sender's name: the title takes it at once, as the list's row
+    // does when it is read.
+    conversation->refreshMessages();
+    inboxReply(QString("r=20&o=78&m_b0=Hi&m_f0=Bruno&m_p0=%1&m_t0=1800000000").arg(kNumber));
+    EXPECT_EQ(balloonTexts().last(), "Hi");
+    EXPECT_EQ(MessageManager::conversationContact(kNumber)->screenName(), "Bruno");
+    EXPECT_EQ(conversation->title(), "Bruno");
+    EXPECT_EQ(title->text(), "Bruno");
 }
 
 TEST_F(ConversationSendingTest, ASenderInAnotherFormOfTheSameNumber) {

@@ -10,13 +10,35 @@
 #include "platform/Pasteboard.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/conversation/MessageBalloon.h"
+#include "screens/conversation/MessageListOwner.h"
 #include "screens/conversation/UserConversation.h"
 #include "screens/conversation/UserMessage.h"
 #include "screens/conversation/UserMessageList.h"
+#include "storage/SQLite.h"
 #include "support/ManualStepScheduler.h"
 
 namespace {
+// The column's owner as the conversation is, counting how often the conversation list would be
+// told that a message went.
+class CountingOwner : public QObject, public MessageListOwner {
+public:
+    explicit CountingOwner(MessageListOwner* inner) : m_inner(inner) {}
+    void setLoading(bool loading) override { m_inner->setLoading(loading); }
+    void deleteMessageFromParent() override { ++told; }
+    bool isLandscape() const override { return m_inner->isLandscape(); }
+    void messageListResized(const QSize& size, const QRect& visible) override {
+        m_inner->messageListResized(size, visible);
+    }
+    void showPicture(const QImage& picture) override { m_inner->showPicture(picture); }
+
+    int told = 0;
+
+private:
+    MessageListOwner* m_inner;
+};
+
 class MessageColumnTest : public ConversationFixture {
 protected:
     UserMessageList* list() const { return conversation->msgList(); }
@@ -83,6 +105,162 @@ TEST_F(MessageColumnTest, PagingThroughWindowsOfTwenty) {
                                  "Message 21..Message 40", "Message 26..Message 45"}));
     // Never more rows than the window.
     EXPECT_EQ(list()->balloonList().size(), 20);
+}
+
+TEST_F(MessageColumnTest, PagingFollowsMessagesAddedAndDeletedWhileOpen) {
+    // 45 messages; the change is made on the window shown first (Message 26..Message 45) or on
+    // the earlier one (Message 6..Message 25). Then the windows that Earlier (when not on it
+    // yet) and Later, until it goes, show.
+    struct Case {
+        const char* change;
+        bool onEarlierWindow;
+        int added;
+        int deleted;
+        int total;
+        QStringList pages;
+    };
+    const Case cases[] = {
+        {"one message comes in",
+         false,
+         1,
+         0,
+         46,
+         {"Message 6..Message 25", "Message 26..Message 46"}},
+        {"two messages come in",
+         false,
+         2,
+         0,
+         47,
+         {"Message 6..Message 25", "Message 26..Message 45", "Message 28..Message 47"}},
+        {"five deleted on the earlier window", true, 0, 5, 40, {"Message 26..Message 45"}},
+        {"five deleted on the newest window",
+         false,
+         0,
+         5,
+         40,
+         {"Message 6..Message 25", "Message 21..Message 45"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TestSupport::freshDatabase();
+        account = addAccount("Mine");
+        seed(45);
+        open();
+        ManualStepScheduler* steps = columnSteps();
+        QStringList pages;
+        const auto press = [&](QPushButton* button) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            steps->runAll();
+            settle();
+            pages.append(firstAndLast());
+        };
+        if (c.onEarlierWindow) {
+            press(list()->prevMessagesBtn());
+            pages.clear();
+        }
+        for (int i = 0; i < c.added; ++i) {
+            seed(1, start().addSecs(qint64(45 + i) * 60));
+            SQLite::writeQuery(
+                "UPDATE messages SET content = ?1 WHERE id = (SELECT max(id) FROM messages)",
+                {QString("Message %1").arg(46 + i)});
+            const QList<MessagePtr> newest = MessageManager::messageListForUser(contact, 45 + i, 1);
+            ASSERT_EQ(newest.size(), 1);
+            list()->addMessage(newest.first(), true);
+        }
+        if (c.deleted > 0) {
+            list()->showDeleteButtons();
+            for (int i = 0; i < c.deleted; ++i) {
+                list()->balloonList().at(i)->checkBalloon();
+            }
+            list()->deleteSelectedMessages();
+            list()->hideDeleteButtons();
+            steps->runAll();
+            settle();
+        }
+        EXPECT_EQ(list()->totMsg(), c.total);
+        if (!c.onEarlierWindow) {
+            press(list()->prevMessagesBtn());
+        }
+        while (list()->nextMessagesBtn()->isVisible() && pages.size() < 5) {
+            press(list()->nextMessagesBtn());
+        }
+        EXPECT_EQ(pages, c.pages);
+        navigation->popViewControllerAnimated(false);
+        settle();
+    }
+}
+
+TEST_F(MessageColumnTest, EditModeOutlivesPagingAndNewRows) {
+    seed(45);
+    open();
+    ManualStepScheduler* steps = columnSteps();
+    const auto everyRowInEditMode = [this]() {
+        for (const UserMessage* row : list()->balloonList()) {
+            if (!row->checkbox()->isVisible()) {
+                return false;
+            }
+            // Received rows move right to make room for the box; sent ones stay.
+            const int x = row->msg()->type() == MessageTypeReceived ? 50 : 0;
+            if (row->balloon()->x() != x) {
+                return false;
+            }
+        }
+        return !list()->balloonList().isEmpty();
+    };
+    list()->showDeleteButtons();
+    settle();
+    ASSERT_TRUE(everyRowInEditMode());
+    QTest::mouseClick(list()->prevMessagesBtn(), Qt::LeftButton);
+    steps->runAll();
+    settle();
+    EXPECT_TRUE(everyRowInEditMode());
+    QTest::mouseClick(list()->nextMessagesBtn(), Qt::LeftButton);
+    steps->runAll();
+    settle();
+    EXPECT_TRUE(everyRowInEditMode());
+
+    auto received = Message::create();
+    received->setType(MessageTypeReceived);
+    received->setContent("arrived while editing");
+    received->setDate(start().addSecs(46 * 60));
+    UserMessage* row = list()->addMessage(received, true);
+    settle();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(everyRowInEditMode());
+
+    // Out of edit mode, rows come without one.
+    list()->hideDeleteButtons();
+    settle();
+    auto sentLater = Message::create();
+    sentLater->setType(MessageTypeSent);
+    sentLater->setContent("after editing");
+    sentLater->setDate(start().addSecs(47 * 60));
+    row = list()->addMessage(sentLater, true);
+    settle();
+    EXPECT_FALSE(row->checkbox()->isVisible());
+}
+
+TEST_F(MessageColumnTest, PagingBringsTheNewWindowIntoView) {
+    seed(45);
+    open();
+    ManualStepScheduler* steps = columnSteps();
+    ScrollView* scroll = conversation->scrollView();
+    ASSERT_GT(scroll->contentOffset().y(), 0);  // opened at the newest message
+    QTest::mouseClick(list()->prevMessagesBtn(), Qt::LeftButton);
+    steps->runAll();
+    settle();
+    EXPECT_EQ(firstAndLast(), "Message 6..Message 25");
+    // The top of the column shows, under the account strip over the top inset.
+    EXPECT_EQ(scroll->contentOffset().y(), -scroll->contentInset().top());
+
+    // Laid out again after a deletion, the view stays where the user was.
+    scroll->setContentOffset(QPointF(0, 300), false);
+    list()->showDeleteButtons();
+    list()->balloonList().last()->checkBalloon();
+    list()->deleteSelectedMessages();
+    steps->runAll();
+    settle();
+    EXPECT_EQ(scroll->contentOffset().y(), 300);
 }
 
 TEST_F(MessageColumnTest, DateRowsAndSides) {
@@ -261,11 +439,43 @@ TEST_F(MessageColumnTest, ARowWithoutStoredMessageIsOnlyTakenOff) {
     unsaved->setContent("never stored");
     unsaved->setDate(start().addSecs(60));
     list()->addMessage(unsaved, false);
+    CountingOwner owner(conversation);
+    list()->setParentController(&owner);
     list()->showDeleteButtons();
     list()->balloonList().last()->checkBalloon();
     list()->deleteSelectedMessages();
     settle();
     EXPECT_EQ(balloonTexts(), (QStringList{"Message 1"}));
     EXPECT_EQ(MessageManager::messageCountForUser(kNumber), 1);
+    // Nothing was deleted in the store: nobody is told of anything.
+    EXPECT_EQ(owner.told, 0);
+    EXPECT_TRUE(drainAlerts().isEmpty());
+    list()->setParentController(conversation);
+}
+
+TEST_F(MessageColumnTest, ADeleteTheStoreRefusesKeepsItsRowAndIsTold) {
+    seed(3);
+    open();
+    CountingOwner owner(conversation);
+    list()->setParentController(&owner);
+    const int refusedId = list()->balloonList().at(1)->msg()->msgId();
+    ASSERT_GT(refusedId, 0);
+    ASSERT_GE(SQLite::writeQuery(QString("CREATE TEMP TRIGGER refuse BEFORE DELETE ON "
+                                         "main.messages WHEN old.id = %1 BEGIN SELECT "
+                                         "RAISE(ABORT, 'disk full'); END")
+                                     .arg(refusedId)),
+              0);
+    list()->showDeleteButtons();
+    list()->balloonList().at(0)->checkBalloon();
+    list()->balloonList().at(1)->checkBalloon();
+    list()->deleteSelectedMessages();
+    settle();
+    EXPECT_EQ(balloonTexts(), (QStringList{"Message 2", "Message 3"}));
+    EXPECT_EQ(MessageManager::messageCountForUser(kNumber), 2);
+    EXPECT_NE(MessageManager::messageWithId(refusedId), nullptr);
+    EXPECT_EQ(owner.told, 1);
+    EXPECT_EQ(drainAlerts(), QStringList{qtTrId("MessageNotDeleted")});
+    EXPECT_NE(qtTrId("MessageNotDeleted"), "MessageNotDeleted");
+    list()->setParentController(conversation);
 }
 }  // namespace

@@ -29,7 +29,7 @@ TEST(CreditRulesTest, TransferAmountsAreWholeDecimalsAboveZeroSentInHundredths) 
     }
 }
 
-TEST(CreditRulesTest, TheCreditRowTakesTheAmountAfterTheColonUpToEuroOrTheEnd) {
+TEST(CreditRulesTest, TheCreditRowTakesTheFigureAfterTheColonUpToEuroOrTheEnd) {
     const struct {
         const char* text;
         const char* shown;
@@ -45,7 +45,14 @@ TEST(CreditRulesTest, TheCreditRowTakesTheAmountAfterTheColonUpToEuroOrTheEnd) {
         {"x: 5", "€ 5"},
         {"12,50 euro", "-"},
         {"", "-"},
-        {"Credit: euro", "€ euro"},
+        {"Credit: 1.234,50 euro", "€ 1.234,50"},
+        // Anything but a figure is no amount.
+        {"Credit: euro", "-"},
+        {"Credit: -5 euro", "-"},
+        {"Credit: abc", "-"},
+        {"Credit: 5,", "-"},
+        {"Credit: 5 abc", "-"},
+        {"Credit: ,5 euro", "-"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CreditRules::creditShown(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown))

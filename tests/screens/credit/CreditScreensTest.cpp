@@ -123,6 +123,27 @@ TEST_F(CreditScreensTest, RefusalsAndAFailedConnectionEndTheWaitingWithOneAlert)
     EXPECT_TRUE(Response::alertStringFromResponseCode(110).contains("%1"));
 }
 
+// A refused credit request names no credit of its own: both screens that ask show the code's
+// text, never an empty alert.
+TEST_F(CreditScreensTest, ARefusedCreditRequestShowsItsCodesText) {
+    CreditController* transfer = openTransfer();
+    transfer->getCreditBtn()->click();
+    settle();
+    EXPECT_EQ(action(), "j");
+    reply("r=63");
+    EXPECT_EQ(presenter.shownMessages(), QStringList({Response::alertStringFromResponseCode(63)}));
+
+    presenter.clear();
+    auto* page = open<CreditSettings>("SettingsCredit");
+    page->actualCreditBtn()->click();
+    settle();
+    EXPECT_EQ(action(), "j");
+    reply("r=63");
+    EXPECT_FALSE(page->isBusy());
+    EXPECT_EQ(presenter.shownMessages(), QStringList({Response::alertStringFromResponseCode(63)}));
+    EXPECT_FALSE(Response::alertStringFromResponseCode(63).isEmpty());
+}
+
 TEST_F(CreditScreensTest, TheCreditPageShowsTheCreditAndOpensTheTransfer) {
     auto* page = open<CreditSettings>("SettingsCredit");
     page->actualCreditBtn()->click();

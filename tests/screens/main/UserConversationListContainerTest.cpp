@@ -10,6 +10,7 @@
 #include "model/MirvoContact.h"
 #include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/AdBannerView.h"
@@ -259,6 +260,28 @@ TEST_F(MainScreenTest, AnInboxThatCannotBeStoredIsToldAndLeavesTheMarkers) {
     EXPECT_TRUE(MessageManager::allContactList().isEmpty());
     while (presenter.answer(0)) {
     }
+}
+
+// With the store locked the download cannot be signed: it ends without a word, as often as it
+// is tried (the store's own notice was shown at start), and never as a lost connection.
+TEST_F(MainScreenTest, ADownloadWithheldForALockedStoreEndsQuietly) {
+    SettingsManager::writeValue("me", SettingsKeys::MirvoUsername);
+    auto store = std::dynamic_pointer_cast<InMemoryCredentialStore>(CredentialStore::shared());
+    ASSERT_NE(store, nullptr);
+    // The store's notice at start is not what this test looks at.
+    CredentialStore::setUnavailableNotifier([] {});
+    store->setAvailable(false);
+    ASSERT_TRUE(User::savedUser()->passwordUnknown());
+    show();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        main->refreshMirvoIn();
+        EXPECT_TRUE(main->isLoading());
+        settle();
+        EXPECT_FALSE(main->isLoading()) << attempt;
+        EXPECT_FALSE(InboxDownloadGuard::isRunning()) << attempt;
+        EXPECT_TRUE(presenter.shown().isEmpty()) << attempt;
+    }
+    EXPECT_EQ(downloads(), 0);
 }
 
 TEST_F(MainScreenTest, TheUpdateQuestionComesBeforeTheRatingQuestion) {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -10,12 +11,14 @@
 #include "model/Message.h"
 #include "model/MirvoContact.h"
 #include "platform/Clock.h"
+#include "platform/Localizer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TableView.h"
 #include "screens/main/UserConversationCell.h"
 #include "screens/main/UserConversationList.h"
+#include "storage/SQLite.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -127,6 +130,42 @@ TEST_F(UserConversationListTest, CellsShowNameLastMessageDateAndCount) {
     EXPECT_TRUE(first->hasUnread());
 }
 
+TEST_F(UserConversationListTest, TheCountLabelFitsALongCountInEitherLanguage) {
+    struct Case {
+        const char* language;
+        QString count;
+    };
+    const Case cases[] = {{"en", "304 messages"}, {"it", "304 messaggi"}};
+    struct BackToEnglish {
+        ~BackToEnglish() { Localizer::installTranslators("en"); }
+    } backToEnglish;
+    ConversationSeed::seed(2, 304, kNow);
+    for (const Case& c : cases) {
+        Localizer::installTranslators(c.language);
+        window = std::make_unique<PhoneWindow>();
+        show();
+        UserConversationCell* cell = list->cellFor(ConversationSeed::number(1));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->countText(), c.count);
+        auto* count = cell->findChild<QLabel*>("msgNrLabel");
+        auto* preview = cell->findChild<QLabel*>("previewLabel");
+        ASSERT_NE(count, nullptr);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(c.count)) << c.language;
+        EXPECT_TRUE(count->parentWidget()->rect().contains(count->geometry())) << c.language;
+        EXPECT_FALSE(count->geometry().intersects(preview->geometry())) << c.language;
+        // A count that grows while the list is shown still fits.
+        cell->updateMsgNo(100304);
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(cell->countText()))
+            << c.language;
+        EXPECT_FALSE(count->geometry().intersects(preview->geometry())) << c.language;
+        cell->updateMsgNo(304);
+        EXPECT_FALSE(TestSupport::saveScreenshot(
+                         window.get(), QString("conversation_list_304_%1").arg(c.language))
+                         .isEmpty());
+    }
+}
+
 TEST_F(UserConversationListTest, ANewMessageForAConversationBeyondTheShownMovesIt) {
     ConversationSeed::seed(30, 1, kNow);
     show();
@@ -143,6 +182,24 @@ TEST_F(UserConversationListTest, ANewMessageForAConversationBeyondTheShownMovesI
     settle();
     EXPECT_EQ(rows(), 30);
     EXPECT_EQ(shownNames().filter("Person 30").size(), 1);
+}
+
+TEST_F(UserConversationListTest, AReplyWithANameNamesTheRowAsReadingTheListWould) {
+    // Only messages to a typed number, named nowhere yet.
+    ConversationSeed::seed(1, 2, kNow);
+    SQLite::writeQuery("UPDATE contacts SET screen_name = ''");
+    show();
+    UserConversationCell* cell = list->cellFor(ConversationSeed::number(1));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->titleText(), cell->user()->phoneNumber());
+    list->updateConversationCell(received(ConversationSeed::number(1), "Hi", "Bruno"),
+                                 MessageTypeReceived);
+    EXPECT_EQ(cell->titleText(), "Bruno");
+    EXPECT_EQ(cell->user()->displayString(), "Bruno") << "the conversation it opens is named so";
+    // A message without a name leaves the row's name alone.
+    list->updateConversationCell(received(ConversationSeed::number(1), "Again"),
+                                 MessageTypeReceived);
+    EXPECT_EQ(cell->titleText(), "Bruno");
 }
 
 TEST_F(UserConversationListTest, AMessageFromANewNumberComesInAtTheTop) {

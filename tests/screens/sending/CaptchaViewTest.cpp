@@ -12,9 +12,11 @@
 #include "model/NSDataAdditions.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/KeyboardPanel.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
+#include "platform/ui/RotatingScrollView.h"
 #include "screens/sending/CaptchaView.h"
 #include "service/Response.h"
 #include "support/FakeTransport.h"
@@ -284,29 +286,59 @@ TEST_F(CaptchaViewTest, RotationKeepsPictureAndText) {
     window.setOrientation(InterfaceOrientationPortrait);
 }
 
-TEST_F(CaptchaViewTest, InLandscapeTheFieldAndItsButtonsStayAboveTheKeyboard) {
+TEST_F(CaptchaViewTest, InLandscapeThePictureFieldAndButtonsCanEachBeBroughtAboveTheKeyboard) {
     ASSERT_TRUE(window.setOrientation(InterfaceOrientationLandscapeRight));
     settle();
+    auto* scroll = qobject_cast<RotatingScrollView*>(captcha->view());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->contentView()->width(), 480) << "the content takes the window's width";
+    EXPECT_EQ(scroll->contentSize().width(), 480);
+    QWidget* picture = scroll->findChild<QWidget*>("captchaPicture");
+    QWidget* page = scroll->findChild<QWidget*>("captchaPage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->mapTo(&window, QPoint(0, 0)).x(), (480 - CaptchaView::kPictureWidth) / 2);
+
     field()->setFocus();
     settle();
     ASSERT_TRUE(window.isKeyboardUp());
     const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(window.orientation());
     const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
                           navigation->navigationBar()->height();
-    for (QWidget* part : {static_cast<QWidget*>(field()), static_cast<QWidget*>(button("sendBtn")),
-                          static_cast<QWidget*>(button("refreshBtn"))}) {
-        const QRect shown(part->mapTo(&window, QPoint(0, 0)), part->size());
-        EXPECT_LE(shown.bottom(), bandTop) << part->objectName().toStdString();
-        EXPECT_GE(shown.top(), barBottom) << part->objectName().toStdString();
-    }
+    const auto shown = [&](QWidget* part) {
+        return QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    };
+    const auto inSight = [&](QWidget* part) {
+        return shown(part).top() >= barBottom && shown(part).bottom() < bandTop;
+    };
+    EXPECT_TRUE(inSight(field()));
+    // As much of the picture as fits: from the bar down to the field it is all picture.
+    EXPECT_GE(shown(field()).bottom(), bandTop - 2) << "the field sits on the keyboard";
+    EXPECT_LE(shown(page).top(), barBottom);
+    EXPECT_GE(shown(page).bottom(), shown(field()).top() - 13);
     TestSupport::saveScreenshot(&window, "captcha-landscape-keyboard");
 
-    // The buttons take one click there, and the send goes out.
-    TestSupport::clickAsPointer(button("sendBtn"));
+    // A drag brings the buttons up, another the whole picture down; the keyboard stays.
+    const int margin = 5;
+    TestSupport::dragAsPointer(&window, QPoint(margin, barBottom + 60), QPoint(margin, barBottom));
+    EXPECT_TRUE(inSight(button("sendBtn")));
+    EXPECT_TRUE(inSight(button("refreshBtn")));
+    TestSupport::saveScreenshot(&window, "captcha-landscape-keyboard-buttons");
+    for (int drag = 0; drag < 2; ++drag) {
+        TestSupport::dragAsPointer(&window, QPoint(margin, barBottom + 5),
+                                   QPoint(margin, barBottom + 100));
+    }
+    EXPECT_TRUE(inSight(picture));
+    EXPECT_TRUE(window.isKeyboardUp());
+    EXPECT_TRUE(field()->hasFocus());
+
+    // The keyboard's return key sends the answer.
+    TestSupport::clickAsPointerAt(window.keyboardPanel(),
+                                  window.keyboardPanel()->keyCentre(KeyboardKey::Return));
     EXPECT_EQ(transport->posts().size(), 1);
 
-    // Back to portrait, the screen lays out as before.
+    // Back to portrait, the content is as narrow as the window again.
     window.setOrientation(InterfaceOrientationPortrait);
     settle();
+    EXPECT_EQ(scroll->contentView()->width(), 320);
     EXPECT_TRUE(captcha->showsPicture());
 }

@@ -5,10 +5,13 @@
 #include "MirvoBuildConfig.h"
 #include "model/Service.h"
 #include "platform/Log.h"
+#include "screens/credit/MirvoInfoPage.h"
 #include "screens/settings/CountryCodeRule.h"
+#include "screens/settings/OtherSettingsManager.h"
 #include "screens/settings/OtherSettingsRules.h"
 #include "service/Request.h"
 #include "service/Response.h"
+#include "support/SettingsScreenFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -24,12 +27,16 @@ QByteArray unscramble(const QString& scrambled) {
     return text;
 }
 
-class OtherSettingsRulesTest : public ::testing::Test {
+class OtherSettingsRulesTest : public SettingsScreenFixture {
 protected:
     void SetUp() override {
+        SettingsScreenFixture::SetUp();
         Request::setRandomSource([]() { return 7u; });
     }
-    void TearDown() override { Request::setRandomSource({}); }
+    void TearDown() override {
+        Request::setRandomSource({});
+        SettingsScreenFixture::TearDown();
+    }
 };
 
 TEST_F(OtherSettingsRulesTest, CountryCodesAreThreeToSevenDigitsAfterTwoZerosThatTheModelCanUse) {
@@ -55,21 +62,38 @@ TEST_F(OtherSettingsRulesTest, StatusNumbersKeepTheActiveOnesWithTheirRetryAtThe
     EXPECT_EQ(all.retries, QStringList({"4", ""}));
 }
 
-TEST_F(OtherSettingsRulesTest, TheInfoPageTakesTiersTwoOneZeroByIdAndZeroForMissingOnes) {
-    auto tier = [](int id, int cost) {
+TEST_F(OtherSettingsRulesTest, TheInfoPageNamesEachTierBesideItsOwnCost) {
+    auto tier = [](int id, const QString& name, int cost) {
         auto service = std::make_shared<Service>();
         service->setSId(id);
+        service->setName(name);
         service->setCost(cost);
         return service;
     };
-    EXPECT_EQ(OtherSettingsRules::infoCosts({tier(3, 12), tier(1, 4), tier(2, 8)}),
-              QList<int>({12, 8, 4}));
-    EXPECT_EQ(OtherSettingsRules::infoCosts({tier(2, 8), tier(1, 4)}), QList<int>({0, 8, 4}));
-    EXPECT_EQ(OtherSettingsRules::infoCosts({}), QList<int>({0, 0, 0}));
+    struct Case {
+        QList<std::shared_ptr<Service>> ownTiers;
+        QString prices;
+    };
+    const Case cases[] = {
+        // Positions 2, 1 and 0 by service id, whatever the list's order.
+        {{tier(4, "Standard SMS", 5), tier(3, "Classic SMS", 10), tier(5, "Long SMS", 15),
+          tier(1, "Free SMS", 0)},
+         "Standard SMS: 5 cents\nClassic SMS: 10 cents\nFree SMS: 0 cents"},
+        // Fewer than three: only those there are, never a figure without its name.
+        {{tier(4, "Standard SMS", 5), tier(3, "Classic SMS", 10)},
+         "Standard SMS: 5 cents\nClassic SMS: 10 cents"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        MirvoInfoPage page;
+        page.setTiers(OtherSettingsRules::infoTiers(c.ownTiers));
+        EXPECT_EQ(
+            page.text(),
+            "Mirvo sends your text messages at low cost.\n\nPrices per message:\n" + c.prices);
+    }
 }
 
 TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQueryOverHttpsOnly) {
-    LogCapture log;
     const QUrl address = OtherSettingsRules::buyCreditAddress(
         QUrl("https://shop.example/buy-credit.html"), "ann&e=x y", "s3cret");
     ASSERT_FALSE(address.isEmpty());
@@ -83,9 +107,6 @@ TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQuery
     const QString d = inner.mid(inner.indexOf("&d=") + 3);
     EXPECT_EQ(unscramble(d), "s3cret");
     EXPECT_FALSE(address.toString().contains("s3cret"));
-    for (const QString& line : log.lines()) {
-        EXPECT_FALSE(line.contains(p)) << line.toStdString();
-    }
 
     EXPECT_FALSE(OtherSettingsRules::buyCreditAddress(QUrl("http://127.0.0.1:8421/buy-credit.html"),
                                                       "a", "b")
@@ -95,5 +116,30 @@ TEST_F(OtherSettingsRulesTest, TheBuyCreditAddressCarriesTheDoublyScrambledQuery
         EXPECT_TRUE(OtherSettingsRules::buyCreditAddress(QUrl(refused), "a", "b").isEmpty())
             << refused;
     }
+
+    // Opened for real from the settings tab, the page logs neither its query nor the password.
+    User::getInstance()->setPassword("s3cret");
+    std::unique_ptr<OtherSettingsManager> settings(
+        qobject_cast<OtherSettingsManager*>(ScreenFactory::create("OtherSettings")));
+    ASSERT_NE(settings, nullptr);
+    settings->setParentController(root);
+    settings->view()->setParent(root->view());
+    settings->view()->show();
+    settle();
+    const QUrl opened = OtherSettingsRules::buyCreditAddress(
+        RequestManager::pageUrl(qtTrId("BuyCreditURL")), "anna", "s3cret");
+    const QString query = opened.query(QUrl::FullyEncoded).mid(2);
+    ASSERT_FALSE(query.isEmpty());
+    LogCapture log;
+    settings->cellSelected(303);
+    settle();
+    ASSERT_EQ(navigation->topViewController()->nibName(), "WizardBrowser");
+    for (const QString& line : log.lines()) {
+        for (const QString& secret : {query, opened.query(), QString("s3cret")}) {
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        }
+    }
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
 }
 }  // namespace

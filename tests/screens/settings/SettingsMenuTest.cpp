@@ -15,23 +15,35 @@ namespace {
 class SettingsMenuTest : public SettingsScreenFixture {};
 
 TEST_F(SettingsMenuTest, EveryButtonOfTheThreeMenusOpensItsScreen) {
-    for (const char* menu : {"Settings", "SettingsServices", "SettingsContacts"}) {
-        auto* controller = open<SettingsController>(menu);
-        ASSERT_NE(controller, nullptr) << menu;
-        for (const SettingsController::Entry& entry : SettingsController::entries(menu)) {
-            if (QString(entry.opens).isEmpty()) {
-                continue;
-            }
-            QPushButton* button = controller->button(entry.button);
-            ASSERT_NE(button, nullptr) << entry.button;
-            button->click();
-            settle();
-            ViewController* top = navigation->topViewController();
-            ASSERT_NE(top, controller) << entry.button;
-            EXPECT_EQ(top->nibName(), entry.opens) << entry.button;
-            navigation->popToViewController(controller, false);
-            settle();
-        }
+    // The menus' buttons and the interface files of the screens they open ("ABBtn" asks the
+    // address-book question instead).
+    const struct {
+        const char* menu;
+        const char* button;
+        const char* opens;
+    } buttons[] = {
+        {"Settings", "CreditBtn", "SettingsCredit"},
+        {"Settings", "ServicesBtn", "SettingsServices"},
+        {"Settings", "ContactBtn", "SettingsContacts"},
+        {"Settings", "MessagesBtn", "SettingsMessages"},
+        {"Settings", "NumPrefBtn", "SettingsNotifications"},
+        {"Settings", "ConnectionBtn", "NetTest"},
+        {"SettingsServices", "CredentialsBtn", "LoginView"},
+        {"SettingsServices", "ProviderSitesBtn", "AccountListContainer"},
+        {"SettingsServices", "SocialNetworksBtn", "SocialServiceList"},
+        {"SettingsServices", "UpdateServicesBtn", "UpdateView"},
+        {"SettingsContacts", "InviteBtn", "InviteFriends"},
+    };
+    for (const auto& entry : buttons) {
+        auto* controller = open<SettingsController>(entry.menu);
+        ASSERT_NE(controller, nullptr) << entry.menu;
+        QPushButton* button = controller->button(entry.button);
+        ASSERT_NE(button, nullptr) << entry.button;
+        button->click();
+        settle();
+        ViewController* top = navigation->topViewController();
+        ASSERT_NE(top, controller) << entry.button;
+        EXPECT_EQ(top->nibName(), entry.opens) << entry.button;
         navigation->popToRootViewControllerAnimated(false);
         settle();
     }

@@ -1,6 +1,8 @@
 #include <QTest>
 
 #include "managers/AccountManager.h"
+#include "managers/CreditManager.h"
+#include "managers/MessageManager.h"
 #include "model/Account.h"
 #include "model/Service.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -9,8 +11,11 @@
 #include "screens/accounts/AccountListManager.h"
 #include "screens/blocks/editor/MirvoEditorCell.h"
 #include "screens/settings/OtherSettingsManager.h"
+#include "service/Response.h"
+#include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
+#include "support/ModelSeed.h"
 #include "support/SettingsScreenFixture.h"
 
 namespace {
@@ -77,6 +82,19 @@ TEST_F(SettingsPanesTest, TheAccountTabListsFourGroupsAndDeletesExactlyTheSwiped
     EXPECT_EQ(accounts->editorTable()->editableCellList(), QList<int>({401, 402, 403}));
     ASSERT_TRUE(store->get(CredentialStore::accountKey(second)).status ==
                 CredentialStore::Status::Found);
+
+    // A delete the store refuses keeps the row and the password, and says so.
+    ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE DELETE ON main.accounts "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              0);
+    presenter.clear();
+    accounts->accountDeleted(402);
+    settle();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("AccountNotDeleted")}));
+    EXPECT_EQ(tags(accounts->editorTable()->sections()[2]), QList<int>({401, 402, 403, 400}));
+    EXPECT_TRUE(AccountManager::accountWithId(second));
+    EXPECT_TRUE(store->get(CredentialStore::accountKey(second)).found());
+    ASSERT_GE(SQLite::writeQuery("DROP TRIGGER refuse"), 0);
 
     accounts->accountDeleted(402);
     settle();
@@ -193,6 +211,15 @@ TEST_F(SettingsPanesTest, AFailedCreditRequestStopsTheRowsSpinnerWithOneAlert) {
     EXPECT_TRUE(spinner.isNull() || !spinner->isAnimating());
     EXPECT_EQ(root->navigationItem()->titleView(), nullptr);
     EXPECT_EQ(presenter.shownMessages().size(), 1);
+
+    // A refusal without words of its own: the row's alert gives the code's text, the row no
+    // amount.
+    presenter.clear();
+    settings->cellSelected(301);
+    settle();
+    reply("r=63");
+    EXPECT_EQ(presenter.shownMessages(), QStringList({Response::alertStringFromResponseCode(63)}));
+    EXPECT_EQ(settings->creditValueText(), "-");
 }
 
 TEST_F(SettingsPanesTest, ACountryCodeTheModelCannotUseIsRefusedAndTheOldOneComesBack) {
@@ -250,5 +277,85 @@ TEST_F(SettingsPanesTest, AStatusRefusedAtLoadIsAskedAgainWhenTheTabComesBack) {
     EXPECT_TRUE(settings->hasNotificationStatus());
     EXPECT_TRUE(
         settings->editorTable()->switchWithTag(OtherSettingsManager::kPushSwitchTag)->isEnabled());
+}
+}  // namespace
+
+namespace {
+// The credit row is asked again when the tab comes back after anything that spent or moved
+// credit, and only then.
+TEST_F(SettingsPanesTest, TheCreditRowIsAskedAgainAfterATransferOrASend) {
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    reply("r=20&s=2&t=Credito%3A%204%2C75%20euro", 0);
+    reply("r=20&o=4000&s=4001&n=1&p_n0=393331&p_a0=1&p_s0=1", 1);
+    ASSERT_EQ(settings->creditValueText(), "€ 4,75");
+    const auto contact = MirvoContact::create("+393331234567");
+    const MessagePtr message = ModelSeed::sendableMessage(contact, "hi");
+    const struct {
+        const char* what;
+        std::function<void()> send;
+        QByteArray reply;
+        bool asksAgain;
+    } cases[] = {
+        {"nothing", {}, {}, false},
+        {"a refused transfer", [&] { CreditManager::moveCreditForUser(*contact, "1", nullptr); },
+         "r=110&s=4.75", false},
+        {"a download", [&] { MessageManager::downloadInboxMessagesWithDelegate(nullptr); }, "r=20",
+         false},
+        {"a transfer", [&] { CreditManager::moveCreditForUser(*contact, "1", nullptr); },
+         "r=20&s=3.75", true},
+        {"a send", [&] { MessageManager::sendMessage(message, nullptr); }, "r=22", true},
+    };
+    for (const auto& c : cases) {
+        if (c.send) {
+            c.send();
+            reply(c.reply);
+        }
+        const int posts = transport->posts().size();
+        settings->viewDidAppear(false);
+        settle();
+        ASSERT_EQ(transport->posts().size(), posts + (c.asksAgain ? 1 : 0)) << c.what;
+        if (c.asksAgain) {
+            EXPECT_EQ(action(), "j") << c.what;
+            reply("r=20&s=2&t=Credito%3A%202%2C15%20euro");
+            EXPECT_EQ(settings->creditValueText(), "€ 2,15") << c.what;
+        }
+    }
+    // Hidden behind another tab it waits: the tab asks when it shows again.
+    settings->view()->hide();
+    MessageManager::sendMessage(message, nullptr);
+    reply("r=22");
+    const int posts = transport->posts().size();
+    settings->viewDidAppear(false);
+    settle();
+    EXPECT_EQ(transport->posts().size(), posts);
+    settings->view()->show();
+    settle();
+    ASSERT_EQ(transport->posts().size(), posts + 1);
+    EXPECT_EQ(action(), "j");
+}
+}  // namespace
+
+namespace {
+// The tab asks for the credit and the status by itself: withheld for a locked store, they end
+// without a word; a tap on the credit row is the user's own ask and is told why.
+TEST_F(SettingsPanesTest, WithTheStoreLockedOnlyTheTappedCreditRowIsTold) {
+    CredentialStore::setUnavailableNotifier([] {});
+    store->setAvailable(false);
+    ASSERT_TRUE(User::savedUser()->passwordUnknown());
+    presenter.clear();
+    auto* settings = host<OtherSettingsManager>("OtherSettings");
+    settle();
+    EXPECT_TRUE(transport->posts().isEmpty());
+    EXPECT_TRUE(presenter.shownMessages().isEmpty());
+    EXPECT_EQ(settings->creditValueText(), "-");
+
+    settings->cellSelected(301);
+    const QPointer<ActivityIndicator> spinner = settings->loading();
+    ASSERT_FALSE(spinner.isNull());
+    settle();
+    EXPECT_EQ(presenter.shownMessages(), QStringList({qtTrId("CredentialStoreUnavailable")}));
+    EXPECT_TRUE(spinner.isNull() || !spinner->isAnimating());
+    EXPECT_EQ(root->navigationItem()->titleView(), nullptr);
+    EXPECT_TRUE(transport->posts().isEmpty());
 }
 }  // namespace

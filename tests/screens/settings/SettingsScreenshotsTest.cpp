@@ -50,7 +50,7 @@ TEST_F(SettingsScreenshotsTest, EveryScreenAndBothTabsWithTheirTexts) {
     }
     auto* info = qobject_cast<MirvoInfoPage*>(ScreenFactory::create("MirvoInfo"));
     info->setTitle(qtTrId("MirvoInfo"));
-    info->setCosts(OtherSettingsRules::infoCosts(AccountManager::mirvoServiceList()));
+    info->setTiers(OtherSettingsRules::infoTiers(AccountManager::mirvoServiceList()));
     EXPECT_FALSE(info->text().contains("%"));
     navigation->pushViewController(info, false);
     shoot("settings_MirvoInfo");

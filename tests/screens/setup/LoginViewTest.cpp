@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "managers/AlertQueue.h"
 #include "model/User.h"
@@ -10,6 +12,7 @@
 #include "platform/PushService.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -23,6 +26,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
+#include "support/PointerClick.h"
 #include "support/Screenshot.h"
 #include "support/StandInScreen.h"
 #include "support/TestSupport.h"
@@ -295,3 +299,36 @@ TEST_F(LoginViewTest, ACancelledLoginRefusedWith63OpensNothing) {
 }
 
 #include "LoginViewTest.moc"
+
+TEST_F(LoginViewTest, OnItsSideWithTheKeyboardUpTheLoginButtonIsInReach) {
+    ASSERT_TRUE(window.setOrientation(InterfaceOrientationLandscapeRight));
+    settle();
+    auto* scroll = login->view()->findChild<QScrollArea*>("loginScroll");
+    ASSERT_NE(scroll, nullptr);
+    const int bandTop = window.height() - PhoneWindow::keyboardHeightFor(window.orientation());
+    const int barBottom = navigation->view()->mapTo(&window, QPoint(0, 0)).y() +
+                          navigation->navigationBar()->height();
+    const auto inSight = [&](QWidget* part) {
+        const QRect shown(part->mapTo(&window, QPoint(0, 0)), part->size());
+        return shown.top() >= barBottom && shown.bottom() < bandTop;
+    };
+    // The name field shows above the keyboard; the rest of the form is a scroll away.
+    TestSupport::clickAsPointer(login->usernameField());
+    settle();
+    ASSERT_TRUE(window.isKeyboardUp());
+    EXPECT_TRUE(inSight(login->usernameField()));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    settle();
+    EXPECT_TRUE(inSight(login->loginBTN()));
+    // Typing the password, the button stays in sight with it.
+    scroll->verticalScrollBar()->setValue(0);
+    TestSupport::clickAsPointer(login->passwordField());
+    settle();
+    EXPECT_TRUE(inSight(login->passwordField()));
+    EXPECT_TRUE(inSight(login->loginBTN()));
+    TestSupport::saveScreenshot(&window, "login-landscape-keyboard");
+    const int posts = transport->posts().size();
+    TestSupport::clickAsPointer(login->loginBTN());
+    EXPECT_EQ(transport->posts().size(), posts + 1) << "one click logs in";
+    window.setOrientation(InterfaceOrientationPortrait);
+}

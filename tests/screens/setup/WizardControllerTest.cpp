@@ -359,7 +359,7 @@ TEST_F(WizardControllerTest, ASuccessfulAnalysisIsToldAndNoFreeMessagesNoNote) {
     m_steps->runAll();
     EXPECT_EQ(posted("n[0][p]"), "393331112222");
     answer("r=20&s_=1&o_=1");
-    EXPECT_EQ(takeAlert(), qtTrId("AddressBookAnalysisEnded").arg("1", "\nCarla Verdi"));
+    EXPECT_EQ(takeAlert(), "One of your contacts uses Mirvo:\nCarla Verdi");
     EXPECT_TRUE(takeAlert().isEmpty()) << "no free-SMS note without free messages";
     EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::FirstAbAnalysisDone), "1");
     EXPECT_EQ(topNib(), "WizardFinalStep_2");

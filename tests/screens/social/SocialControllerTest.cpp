@@ -197,6 +197,15 @@ protected:
 };
 }  // namespace
 
+TEST_F(SocialControllerTest, QuittingKeepsTheTypedTextAsTheDraft) {
+    activate(kTwitter);
+    open();
+    type("Half a status");
+    // The screen never disappears: the program ends with it on top.
+    screen->applicationWillTerminate();
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::SocialDraft), "Half a status");
+}
+
 TEST_F(SocialControllerTest, TwoNetworksGiveTheSmallerLimitAndTheDraftIsKept) {
     activate(kTwitter);
     activate(kFacebook);
@@ -456,3 +465,25 @@ TEST_F(SocialControllerTest, ADoublePressPostsOnceAndShortTextsAreRefused) {
     ASSERT_EQ(transport->posts().size(), 2);
     EXPECT_EQ(fieldOf("t"), "From the keyboard");
 }
+
+namespace {
+// With the store locked the networks' passwords cannot be read: the post is held back whole,
+// the user is told why, and the text stays for a later try.
+TEST_F(SocialControllerTest, APostWithheldForALockedStoreIsToldAndKeepsTheText) {
+    activate(kTwitter);
+    activate(kFacebook);
+    auto store = std::dynamic_pointer_cast<InMemoryCredentialStore>(CredentialStore::shared());
+    ASSERT_NE(store, nullptr);
+    CredentialStore::setUnavailableNotifier([] {});
+    store->setAvailable(false);
+    open();
+    type("Hi there");
+    send();
+    EXPECT_TRUE(transport->posts().isEmpty());
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_EQ(shown().last(), qtTrId("CredentialStoreUnavailable"));
+    EXPECT_FALSE(screen->isSending());
+    EXPECT_EQ(screen->navigationItem()->titleView(), nullptr);
+    EXPECT_EQ(screen->msgTv()->text(), "Hi there");
+}
+}  // namespace

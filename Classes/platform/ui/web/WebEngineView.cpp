@@ -1,5 +1,7 @@
 #include "platform/ui/web/WebEngineView.h"
 
+#include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/web/BrowserPolicy.h"
 #include "platform/ui/web/WebEnginePage.h"
 
@@ -34,13 +37,32 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent) {
 }
 
 WebEngineView::~WebEngineView() {
-    // The page must go before its profile.
+    // The page must go before its profile: it is this view's child as the profile is, and
+    // children would go in the order they were made, the profile first.
+    QWebEnginePage* page = m_view->page();
     delete m_view;
     m_view = nullptr;
+    delete page;
+    delete m_profile;
+    m_profile = nullptr;
 }
 
 void WebEngineView::install() {
     WebView::setMaker([](QWidget* parent) -> WebView* { return new WebEngineView(parent); });
+    // The engine draws through a texture, for which the window needs a surface of another
+    // kind: a window made without one is made again when the first page opens, and jumps. A
+    // hidden texture-drawn part, there before the window is first shown, gives it that surface
+    // from the start.
+    PhoneWindow::setPreparation([](PhoneWindow* window) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            return;  // drawn without a GPU surface: nothing to make ready, nothing made again
+        }
+        auto* primer = new QOpenGLWidget(window);
+        primer->setObjectName("webSurfacePrimer");
+        primer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        primer->setFocusPolicy(Qt::NoFocus);
+        primer->hide();
+    });
 }
 
 bool WebEngineView::prepareEnvironment() {

@@ -143,7 +143,15 @@ void MirvoEditorCell::layoutSubviews() {
     }
     const int width = contentView()->width();
     m_label->setGeometry(EditorCellState::kLabelFrame);
-    m_textfield->setGeometry(m_state.textFieldFrame(width));
+    QRect field = m_state.textFieldFrame(width);
+    if (m_state.showsTextField && !m_state.label.isEmpty()) {
+        // A label longer than the design's room pushes the value to its right rather than
+        // writing over it.
+        const int labelEnd = EditorCellState::kLabelFrame.x() +
+                             m_label->fontMetrics().horizontalAdvance(m_label->text()) + 6;
+        field.setLeft(qMax(field.left(), qMin(labelEnd, field.right() - 40)));
+    }
+    m_textfield->setGeometry(field);
     m_rightLabel->setGeometry(m_state.rightLabelFrame(width));
     m_switchItem->setGeometry(m_state.switchFrame(width, m_switchItem->sizeHint()));
     if (m_customView != nullptr && m_customView->parentWidget() == contentView()) {

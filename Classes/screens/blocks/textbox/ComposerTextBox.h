@@ -15,9 +15,9 @@ class StyledView;
 
 // The growing message text box of the conversation, composer and social screens: a text view
 // over a rounded box in the bottom bar, growing with the text up to a limit and then
-// scrolling, the bar growing upward, and a counter of the characters left. The screen owns the
-// widgets (the text view, the bar, the counter and its view) and forwards the text view's
-// callbacks here; what differs between the screens is the policy.
+// scrolling, the bar growing upward, and a counter of the characters left. The widgets (the
+// text view, the bar, the counter and its view) are the text-box bar's, which forwards the
+// text view's callbacks here; what differs between the screens is the policy.
 class ComposerTextBox : public QObject {
     Q_OBJECT
 public:

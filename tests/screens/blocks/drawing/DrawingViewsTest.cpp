@@ -67,7 +67,14 @@ TEST(CheckboxButtonTest, TogglesItsImageOnlyOnAChangeAndOnATouchInside) {
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(15, 15));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(60, 15));
     EXPECT_TRUE(box.checked());
-    EXPECT_FALSE(rendered(&box).isNull());
-    EXPECT_EQ(qAlpha(rendered(&box).pixel(15, 15)), 255);
+    // Each state shows its own picture.
+    const QImage on = rendered(&box);
+    box.setChecked(false);
+    const QImage off = rendered(&box);
+    EXPECT_NE(on, off);
+    EXPECT_EQ(qAlpha(on.pixel(15, 15)), 255);
+    EXPECT_EQ(qAlpha(off.pixel(15, 15)), 255);
+    box.setChecked(true);
+    EXPECT_EQ(rendered(&box), on);
     EXPECT_FALSE(TestSupport::saveScreenshot(&box, "checkbox-button-on").isEmpty());
 }

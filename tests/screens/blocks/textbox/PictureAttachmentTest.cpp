@@ -19,13 +19,14 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "screens/blocks/textbox/ComposerTextBox.h"
+#include "screens/blocks/textbox/MessagePictureHost.h"
 #include "screens/blocks/textbox/PictureAttachment.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 namespace {
 // A screen with a text box whose message carries the picture, as the message screens do.
-class PictureScreen : public ViewController, public PictureAttachmentHost {
+class PictureScreen : public ViewController, public MessagePictureHost {
 public:
     explicit PictureScreen(bool widthFromScreen) : ViewController("MessageComposer") {
         view()->resize(320, 436);
@@ -46,11 +47,7 @@ public:
     void dismissKeyboardForPicture() override { calls.append("dismissKeyboard"); }
     void takePictureCancelled() override { calls.append("cancelled"); }
     void imagePickerCancelled() override { calls.append("picker cancelled"); }
-    void setPicture(const QImage& picture) override {
-        message->setPicture(picture);
-        message->setBase64Picture(QString());
-    }
-    QImage picture() const override { return message->picture(); }
+    MessagePtr msg() const override { return message; }
     void picturePicked() override { attachment->addPictureThumb(message->picture()); }
     ViewController* pictureController() override { return this; }
 
