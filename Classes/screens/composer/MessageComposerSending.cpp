@@ -8,6 +8,7 @@
 #include "managers/AlertQueue.h"
 #include "managers/MessageManager.h"
 #include "model/MessageType.h"
+#include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
@@ -196,21 +197,20 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     // The stored draft keeps whoever is still to be sent to; with nobody left it goes.
     QList<ContactPtr> left = m_batchDraft ? m_batchDraft->receivers() : QList<ContactPtr>();
     left.removeAll(recipient);
+    const MessagePtr copy =
+        m_outgoing ? ComposerOutgoing::sentCopy(*m_msg, *m_outgoing, recipient) : nullptr;
+    if (!MessageManager::saveRecipientSent(copy, recipient, left.isEmpty())) {
+        Log::line("The sent message and the draft without its recipient could not be stored");
+    }
     if (left.isEmpty()) {
         m_batchDraft.reset();
-        deleteDraftMessage();
+        ComposerDraft::setDraftMessage(nullptr);
     } else {
         m_batchDraft->setReceivers(left);
         ComposerDraft::setDraftMessage(m_batchDraft);
-        MessageManager::saveDraft();
     }
-    if (!m_outgoing) {
+    if (!copy) {
         return;
-    }
-    const MessagePtr copy = ComposerOutgoing::sentCopy(*m_msg, *m_outgoing, recipient);
-    MessageManager::saveMessage(copy, MessageTypeSent);
-    if (copy->account()) {
-        AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
     }
     if (!m_conversationList && m_batchNavigation) {
         if (auto* main = dynamic_cast<UserConversationListContainer*>(
