@@ -5,10 +5,12 @@
 class LoginDelegate {
 public:
     virtual ~LoginDelegate() = default;
-    // A login or an activation code was accepted; what the reply told is already stored.
-    virtual void loginSuccess() {}
-    // The code of a refused login or activation code, 0 when the connection failed.
-    virtual void loginError(int code) {}
+    // A login or an activation code was accepted; what the reply told is already stored. The
+    // request is the number that startLogin or sendActivationCode gave it.
+    virtual void loginSuccess(int request) {}
+    // The code of a refused login or activation code, 0 when the connection failed; the request
+    // as above.
+    virtual void loginError(int code, int request) {}
     // A registration step or an activation-code request was accepted; its data is stored.
     virtual void registrationSuccess() {}
     // The code of a refused registration or activation-code request, 0 for the connection.
