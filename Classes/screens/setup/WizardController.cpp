@@ -113,7 +113,14 @@ void WizardController::wireButtons(QWidget* view, std::initializer_list<int> tag
             continue;
         }
         button->setProperty(kWiredProperty, true);
-        connect(button, &QPushButton::clicked, this, [this, tag]() { buttonTouched(tag); });
+        connect(button, &QPushButton::clicked, this, [this, button, tag]() {
+            // A second tap that reaches a page already on its way out (its push or pop is
+            // sliding) does nothing: only the page on show acts.
+            QWidget* shown = visibleView();
+            if (shown != nullptr && (shown == button || shown->isAncestorOf(button))) {
+                buttonTouched(tag);
+            }
+        });
     }
 }
 

@@ -160,6 +160,42 @@ TEST_F(WizardAccessTest, ASecondTapWhileARequestRunsSendsNothingMore) {
     }
 }
 
+TEST_F(WizardAccessTest, ASecondTapOnAPageOnItsWayOutOpensNothingMore) {
+    struct Case {
+        const char* name;
+        std::function<void()> reachPage;
+        int button;
+        const char* opens;
+        int requests;  // what the one tap sends
+    } cases[] = {
+        {"start", [] {}, 101, "WizardStep2_2", 1},
+        {"sign-up", [this] { reachLogin(); }, 103, "WizardRegisterStep_2", 0},
+        {"new code", [this] { reachConfirmation(); }, 108, "WizardActivationStep_2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.reachPage();
+        const qsizetype pages = m_navigation->viewControllers().size();
+        const qsizetype posts = m_transport->posts().size();
+        QPointer<QPushButton> pressed = button(c.button);
+        ASSERT_FALSE(pressed.isNull());
+        pressed->click();
+        // The second tap lands while the new page slides in over this one.
+        pressed->click();
+        settle();
+        EXPECT_EQ(topNib(), c.opens);
+        EXPECT_EQ(m_navigation->viewControllers().size(), pages + 1);
+        EXPECT_EQ(m_transport->posts().size(), posts + c.requests);
+        if (c.requests > 0) {
+            m_transport->fail();
+            settle();
+            m_steps->runAll();
+            settle();
+            takeAlert();
+        }
+    }
+}
+
 TEST_F(WizardAccessTest, AtMostOneAddressBookQuestionIsOnScreen) {
     reachLogin();
     type(104, "bruno");
