@@ -29,6 +29,10 @@ TEST_F(WizardControllerTest, TheStoredStatusResumesAtItsStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         m_navigation->popToRootViewControllerAnimated(false);
+        // What the last case left in flight ends, so its wizard goes too.
+        for (int i = 0; i < m_transport->posts().size(); ++i) {
+            m_transport->fail(i);
+        }
         settle();
         m_transport = FakeTransport::install();
         SettingsManager::writeValue(QString::number(c.stored), SettingsKeys::WizardStatus);
