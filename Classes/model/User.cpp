@@ -13,7 +13,6 @@
 #include "service/RequestManager.h"
 #include "service/Response.h"
 #include "service/ResponseCode.h"
-#include "service/ResponseCode.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 
