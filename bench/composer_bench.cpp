@@ -1,14 +1,22 @@
 // One message to 100 recipients through the composer's batch (the send checks, one request per
-// recipient in sequence, a stored copy and the account history per recipient) against the local
-// service on loopback, beside the core's own loop sending the same 100 messages one after the
-// other. Both wait for each reply before the next request.
+// recipient in sequence, each recipient's outcome stored) against the local service on
+// loopback, beside two baselines sending the same 100 requests one after the other: the core's
+// own send loop, and a plain Qt HTTP client posting the very bodies the core makes. All three
+// wait for each reply before the next request and check every reply; the batch's 0.1 s wait
+// before its first request is left out (its steps run at once).
 #include <QApplication>
 #include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "BenchLocalService.h"
 #include "RatioReporter.h"
@@ -20,7 +28,11 @@
 #include "model/User.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "screens/blocks/StepScheduler.h"
+#include "screens/composer/ComposerBatch.h"
 #include "screens/composer/MessageComposer.h"
+#include "service/NetworkTransport.h"
+#include "service/Request.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
@@ -60,10 +72,51 @@ public:
     int lastCode = -1;
 };
 
+// The batch's steps at once, on the next turn of the event loop: the wait before the first
+// request is the Part's, not the client's cost.
+class ImmediateSteps : public StepScheduler {
+public:
+    int schedule(int, std::function<void()> work) override {
+        const int handle = ++m_last;
+        m_pending.insert(handle);
+        QTimer::singleShot(0, &m_context, [this, handle, work = std::move(work)] {
+            if (m_pending.remove(handle)) {
+                work();
+            }
+        });
+        return handle;
+    }
+    void cancel(int handle) override { m_pending.remove(handle); }
+
+private:
+    QObject m_context;
+    QSet<int> m_pending;
+    int m_last = 0;
+};
+
+// Passes every request on to the network and keeps its body and address: the plain client
+// posts the same.
+class RecordingTransport : public Transport {
+public:
+    void post(const QUrl& url, const QByteArray& body, std::shared_ptr<Request> request) override {
+        posts.append({url, body});
+        m_network.post(url, body, std::move(request));
+    }
+    QList<std::pair<QUrl, QByteArray>> posts;
+
+private:
+    NetworkTransport m_network;
+};
+QList<std::pair<QUrl, QByteArray>> g_bodies;
+
 void BM_ComposerBatch(benchmark::State& state) {
     const QList<ContactPtr> to = recipients();
     for (auto _ : state) {
+        state.PauseTiming();
+        const int sentBefore = MessageManager::messageList(MessageTypeSent).size();
+        state.ResumeTiming();
         MessageComposer composer;
+        composer.batch()->setScheduler(std::make_unique<ImmediateSteps>());
         composer.setMsg(composed(to));
         composer.sendMessage();
         if (!composer.isSending()) {
@@ -72,6 +125,15 @@ void BM_ComposerBatch(benchmark::State& state) {
         }
         while (composer.isSending()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        state.PauseTiming();
+        const bool allSent =
+            MessageManager::messageList(MessageTypeSent).size() == sentBefore + kRecipients &&
+            composer.batch()->failedRecipients().isEmpty();
+        state.ResumeTiming();
+        if (!allSent) {
+            state.SkipWithError("not every recipient was sent to and stored");
+            return;
         }
     }
     state.counters["per_recipient"] =
@@ -98,8 +160,73 @@ void BM_CoreSendLoop(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_ComposerBatch)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoreSendLoop)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The same bodies to the same address through a QNetworkAccessManager of its own, one after
+// the other, each reply read and checked.
+void BM_PlainQtClient(benchmark::State& state) {
+    if (g_bodies.size() != kRecipients) {
+        state.SkipWithError("the bodies were not recorded");
+        return;
+    }
+    QNetworkAccessManager network;
+    for (auto _ : state) {
+        for (const auto& [url, body] : g_bodies) {
+            QNetworkRequest request(url);
+            request.setHeader(QNetworkRequest::ContentTypeHeader,
+                              "application/x-www-form-urlencoded");
+            QNetworkReply* reply = network.post(request, body);
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            const QByteArray answer = reply->readAll();
+            reply->deleteLater();
+            if (!answer.startsWith("r=22")) {
+                state.SkipWithError("a send was not answered 22");
+                return;
+            }
+        }
+    }
+    state.counters["per_recipient"] =
+        benchmark::Counter(double(state.iterations()) * kRecipients,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The core loop once, to record the bodies the plain client posts.
+bool recordBodies() {
+    auto recording = std::make_shared<RecordingTransport>();
+    RequestManager::setTransport(recording);
+    Waiter waiter;
+    for (const ContactPtr& recipient : recipients()) {
+        MessageManager::sendMessage(composed({recipient}), &waiter);
+        waiter.loop.exec();
+        if (waiter.lastCode != 22) {
+            break;
+        }
+    }
+    RequestManager::setTransport(std::make_shared<NetworkTransport>());
+    g_bodies = recording->posts;
+    return g_bodies.size() == kRecipients && waiter.lastCode == 22;
+}
+
+// Five repetitions of each, interleaved at random (the disk's and the service's pace drift over
+// seconds on a shared machine), compared by their medians.
+BENCHMARK(BM_ComposerBatch)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreSendLoop)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQtClient)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -135,10 +262,21 @@ int main(int argc, char** argv) {
     account->setDefaultAccount(true);
     AccountManager::saveAccount(account);
     Log::setSink([](const QString&) {});
+    if (!recordBodies()) {
+        std::fprintf(stderr, "the local service does not answer the sends\n");
+        return 1;
+    }
 
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.push_back(interleaved);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter(std::vector<RatioReporter::Pair>{
-        {"BM_ComposerBatch/iterations:2/real_time", "BM_CoreSendLoop/iterations:2/real_time"}});
+        {"BM_ComposerBatch/iterations:2/repeats:5/real_time_median",
+         "BM_CoreSendLoop/iterations:2/repeats:5/real_time_median", kRecipients, "recipient"},
+        {"BM_ComposerBatch/iterations:2/repeats:5/real_time_median",
+         "BM_PlainQtClient/iterations:2/repeats:5/real_time_median", kRecipients, "recipient"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     SQLite::closeConnection();

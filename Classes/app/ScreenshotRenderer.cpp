@@ -8,6 +8,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
+#include "service/RequestManager.h"
+#include "storage/ContactDates.h"
 #include "storage/SQLite.h"
 
 namespace {
@@ -42,6 +44,17 @@ bool ScreenshotRenderer::render(const QString& screenName, const QString& file, 
         *error = database.message;
         return false;
     }
+    ContactDates::addWhereMissing();
+    // What the screens ask as they load goes to the endpoints the store names, as in a run.
+    RequestManager::initHosts();
+    const bool written = renderScreens(screenName, file, error);
+    // A run that leaves the file open-marked makes the next start check the whole file.
+    SQLite::endCleanly();
+    return written;
+}
+
+bool ScreenshotRenderer::renderScreens(const QString& screenName, const QString& file,
+                                       QString* error) {
     const QString mainName = "UserConversationListContainer";
     ViewController* main = ScreenFactory::create(mainName);
     ViewController* screen = screenName == mainName ? nullptr : ScreenFactory::create(screenName);

@@ -10,4 +10,7 @@ public:
     // False, with the reason in *error, when the name is unknown or a file cannot be written.
     static bool render(const QString& screenName, const QString& file, QString* error);
     static QString landscapeFile(const QString& file);
+
+private:
+    static bool renderScreens(const QString& screenName, const QString& file, QString* error);
 };

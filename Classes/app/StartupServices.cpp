@@ -15,6 +15,7 @@
 #include "platform/ui/ViewController.h"
 #include "service/Request.h"
 #include "service/RequestManager.h"
+#include "storage/ContactDates.h"
 #include "storage/MigrationManager.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
@@ -52,6 +53,10 @@ bool StartupServices::migrationNeeded() {
 
 void StartupServices::migrateFromPreviousVersion() {
     MigrationManager::migrateFromPreviousVersion();
+}
+
+void StartupServices::addContactDates() {
+    ContactDates::addWhereMissing();
 }
 
 int StartupServices::wizardStatus() {

@@ -19,6 +19,8 @@ public:
     virtual void setAppLang(const QString& languageCode);
     virtual bool migrationNeeded();
     virtual void migrateFromPreviousVersion();
+    // After the migration step: a file of the build before gets its contacts' dates.
+    virtual void addContactDates();
     virtual int wizardStatus();
     virtual void loadSavedUser();
     // The first-run wizard; made through the screen factory.

@@ -105,6 +105,8 @@ bool iMirvoAppDelegate::applicationDidFinishLaunching() {
     if (m_services->migrationNeeded()) {
         m_services->migrateFromPreviousVersion();
     }
+    // Only now: a file of an earlier version gets the dates from the migration's copy.
+    m_services->addContactDates();
     const int status = m_services->wizardStatus();
     m_services->loadSavedUser();
     ViewController* wizard = nullptr;

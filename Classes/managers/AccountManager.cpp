@@ -236,7 +236,7 @@ void AccountManager::setDateFormatter(DateFormatter next) {
     formatter() = std::move(next);
 }
 
-void AccountManager::saveSentMessageInAccountHistory(int accountId) {
+bool AccountManager::saveSentMessageInAccountHistory(int accountId) {
     const int result = SQLite::writeQuery(
         "REPLACE INTO account_history VALUES (?1, ?2, ifnull((SELECT count FROM account_history "
         "WHERE aid = ?1 AND date = ?2), 0) + 1)",
@@ -244,6 +244,7 @@ void AccountManager::saveSentMessageInAccountHistory(int accountId) {
     if (result < 0) {
         Log::line(QString("The sent message of account %1 could not be counted").arg(accountId));
     }
+    return result >= 0;
 }
 
 int AccountManager::sentMessageTodayForAccount(int accountId) {

@@ -44,8 +44,8 @@ public:
                                               bool passwordUnknown = false);
     static AccountPtr accountFromDBRow(const SQLite::Row& row);
 
-    // Account history, by the device's short date of today.
-    static void saveSentMessageInAccountHistory(int accountId);
+    // Account history, by the device's short date of today. False when it could not be counted.
+    static bool saveSentMessageInAccountHistory(int accountId);
     static int sentMessageTodayForAccount(int accountId);
 
     // Services and social services.

@@ -1,5 +1,6 @@
 #include "managers/MessageManager.h"
 
+#include "managers/AccountManager.h"
 #include "managers/ContactManager.h"
 #include "managers/DraftHolder.h"
 #include "model/TextValue.h"
@@ -188,4 +189,35 @@ void MessageManager::saveDraft() {
     draft->setRead(1);
     draft->setDate(QDateTime());
     saveMessage(draft, MessageTypeDraft);
+}
+
+bool MessageManager::saveRecipientSent(const MessagePtr& sentCopy, const ContactPtr& recipient,
+                                       bool draftEmptied) {
+    const bool stored = SQLite::transaction([&] {
+        // The draft row was stored whole when the batch began: only this recipient's row of it
+        // goes (one row, should the number be there twice).
+        const bool draftWritten =
+            draftEmptied ? deleteDefaultDraft() >= 0
+                         : !recipient ||
+                               SQLite::writeQuery(
+                                   "DELETE FROM contacts WHERE rowid = (SELECT rowid FROM contacts "
+                                   "WHERE message_id = ?1 AND phone_number = ?2 LIMIT 1)",
+                                   {DefaultDraftId, recipient->formattedPhoneNumber()}) >= 0;
+        if (!draftWritten) {
+            return false;
+        }
+        if (!sentCopy) {
+            return true;
+        }
+        if (saveMessage(sentCopy, MessageTypeSent) <= 0) {
+            return false;
+        }
+        return !sentCopy->account() ||
+               AccountManager::saveSentMessageInAccountHistory(sentCopy->account()->aId());
+    });
+    if (!stored && sentCopy) {
+        // Its row went with the rollback.
+        sentCopy->setMsgId(0);
+    }
+    return stored;
 }

@@ -28,6 +28,13 @@ public:
     static int saveMessage(const MessagePtr& message, int type);
     // Stores the composer's default draft (DraftHolder) as the draft row DefaultDraftId.
     static void saveDraft();
+    // One recipient of a batch has been sent to: its sent copy (counted in its account's
+    // history) and the stored default draft without that recipient, or without its row when
+    // nobody is left (draftEmptied), are one transaction, so that a kill leaves either the
+    // recipient still to send to or its copy, never both or neither. False when a statement
+    // fails; nothing is written then and the copy keeps id 0.
+    static bool saveRecipientSent(const MessagePtr& sentCopy, const ContactPtr& recipient,
+                                  bool draftEmptied);
     // Stores new received messages (ids 0) as saveMessage would, all or none, with what can
     // be done once for all of them done once: the next ids, the clearing of rows left at
     // those ids. False when a statement fails; the messages then keep id 0.

@@ -9,6 +9,7 @@
 #include "model/ServiceText.h"
 #include "model/TextValue.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "service/Response.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
@@ -68,6 +69,23 @@ void applySenderNumber(Reading& reading, const QString& value) {
     }
 }
 
+// The last millisecond that QDateTime and the stored date text can both hold.
+constexpr double kLastMSecs = 253402300799999.0;  // 9999-12-31 23:59:59.999 UTC
+
+// The message's time on the device's clock. A value that makes no date from 1970 to the year
+// 9999 (a broken or hostile reply) is taken as the time of the download: converting it would
+// overflow.
+QDateTime receivedDate(const QString& value, double offset) {
+    const double msecs = (double(longLongValue(value)) + offset) * 1000.0;
+    if (msecs >= 0 && msecs <= kLastMSecs) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(msecs), Qt::UTC);
+    }
+    Log::line(QString("A received message's time is out of range (%1): the time of the "
+                      "download is taken")
+                  .arg(value.left(24)));
+    return Clock::now();
+}
+
 void applyField(Reading& reading, QChar letter, const QString& value, double offset) {
     Message& message = *reading.message;
     MirvoContact& sender = *reading.sender;
@@ -92,11 +110,9 @@ void applyField(Reading& reading, QChar letter, const QString& value, double off
             }
             break;
         }
-        case 't': {
-            const double seconds = double(longLongValue(value)) + offset;
-            message.setDate(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), Qt::UTC));
+        case 't':
+            message.setDate(receivedDate(value, offset));
             break;
-        }
         case 'i':
             message.setBase64Picture(percentDecodedOrEmpty(value));
             break;

@@ -24,34 +24,38 @@ User*& instance() {
 
 }  // namespace
 
-// Answers one request of the User. The kind of request is taken when it is sent, so a login
-// and a registration in flight at once each get their own callbacks.
+// Answers one request of the User. The kind of request, its number and its delegate are taken
+// when it is sent, so answers in any order each reach the callbacks of their own request.
 class User::Answer : public ResponseDelegate {
 public:
-    Answer(User* user, bool registration) : m_user(user), m_registration(registration) {}
+    Answer(User* user, bool registration, const DelegateRef<LoginDelegate>& delegate, int request)
+        : m_user(user), m_registration(registration), m_delegate(delegate), m_request(request) {}
 
     void requestSuccess(const Response& response) override {
         if (m_user) {
             m_user->m_registration = m_registration;
-            m_user->requestSuccess(response);
+            m_user->answered(response, m_delegate.get(), m_request);
         }
     }
     void requestError() override {
         if (m_user) {
             m_user->m_registration = m_registration;
-            m_user->requestError();
+            Log::line("Network error");
+            m_user->reportFailure(0, m_delegate.get(), m_request);
         }
     }
     void requestWithheld() override {
         if (m_user) {
             m_user->m_registration = m_registration;
-            m_user->requestWithheld();
+            m_user->reportFailure(ResponseCodes::PasswordWithheld, m_delegate.get(), m_request);
         }
     }
 
 private:
     QPointer<User> m_user;
     bool m_registration;
+    DelegateRef<LoginDelegate> m_delegate;
+    int m_request;
 };
 
 User* User::getInstance() {
@@ -100,7 +104,7 @@ void User::setPassword(const QString& password) {
     m_passwordUnknown = false;
 }
 
-void User::startLogin() {
+int User::startLogin() {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::Login);
     request->addField(Request::scrambledField("d", m_password));
@@ -108,7 +112,7 @@ void User::startLogin() {
     if (m_passwordUnknown) {
         request->withhold(kPasswordUnknownReason);
     }
-    send(request, false);
+    return send(request, false);
 }
 
 void User::registerWithUsername(const QString& username, const QString& phoneNumber,
@@ -138,28 +142,40 @@ void User::requestActivationCodeForNumber(const QString& number) {
     send(request, true);
 }
 
-void User::sendActivationCode(const QString& code) {
+int User::sendActivationCode(const QString& code) {
     auto request = std::make_shared<Request>();
     request->setAction(RequestAction::ActivationCode);
     request->addField(Field("e", m_username));
     request->addField(Request::scrambledField("p", code));
     request->addField(Field("g", m_password.isEmpty() ? "1" : "0"));
-    send(request, false);
+    return send(request, false);
 }
 
-void User::send(const std::shared_ptr<Request>& request, bool registration) {
+int User::send(const std::shared_ptr<Request>& request, bool registration) {
     if (registration) {
         m_registration = true;
     }
-    request->setResponseDelegate(std::make_shared<Answer>(this, registration));
+    const int number = ++m_lastRequest;
+    request->setResponseDelegate(
+        std::make_shared<Answer>(this, registration, m_loginDelegate, number));
     RequestManager::sendRequest(request);
+    return number;
 }
 
 void User::requestSuccess(const Response& response) {
+    answered(response, m_loginDelegate.get(), m_lastRequest);
+}
+
+void User::requestError() {
+    Log::line("Network error");
+    reportFailure(0, m_loginDelegate.get(), m_lastRequest);
+}
+
+void User::answered(const Response& response, LoginDelegate* delegate, int request) {
     const int code = response.intCode();
     if (code != 20) {
         Log::line(QString("Request error: %1").arg(code));
-        reportFailure(code);
+        reportFailure(code, delegate, request);
         return;
     }
     const QString number = response.fieldValueForKey("p");
@@ -177,32 +193,27 @@ void User::requestSuccess(const Response& response) {
     }
     const bool registration = m_registration;
     m_registration = false;
-    if (LoginDelegate* delegate = m_loginDelegate.get()) {
+    if (delegate != nullptr) {
         if (registration) {
             delegate->registrationSuccess();
         } else {
-            delegate->loginSuccess();
+            delegate->loginSuccess(request);
         }
     }
 }
 
-void User::requestError() {
-    Log::line("Network error");
-    reportFailure(0);
-}
-
 void User::requestWithheld() {
-    reportFailure(ResponseCodes::PasswordWithheld);
+    reportFailure(ResponseCodes::PasswordWithheld, m_loginDelegate.get(), m_lastRequest);
 }
 
-void User::reportFailure(int code) {
+void User::reportFailure(int code, LoginDelegate* delegate, int request) {
     const bool registration = m_registration;
     m_registration = false;
-    if (LoginDelegate* delegate = m_loginDelegate.get()) {
+    if (delegate != nullptr) {
         if (registration) {
             delegate->registrationFailedWithCode(code);
         } else {
-            delegate->loginError(code);
+            delegate->loginError(code, request);
         }
     }
 }

@@ -24,15 +24,15 @@ public:
     // For tests: a new single user, with no name, no password and both flags off.
     static void resetInstance();
 
-    // Action e.
-    void startLogin();
+    // Action e. The number names this request in the answer's callback.
+    int startLogin();
     // Action w, one stage per call: the first sends p "0", the next p "1", and so on in turn.
     void registerWithUsername(const QString& username, const QString& phoneNumber,
                               const QString& email);
     // Action y: the service texts a code to the number.
     void requestActivationCodeForNumber(const QString& number);
-    // Action z: the code the user typed.
-    void sendActivationCode(const QString& code);
+    // Action z: the code the user typed. The number names this request in the answer's callback.
+    int sendActivationCode(const QString& code);
 
     QString username() const { return m_username; }
     void setUsername(const QString& username) { m_username = username; }
@@ -44,8 +44,14 @@ public:
     // Why a request that needs the unknown password is held back.
     static constexpr const char* kPasswordUnknownReason =
         "the service password could not be read from the credential store";
+    // The delegate of the requests sent from now on; each answer goes to the delegate of its
+    // own request.
     LoginDelegate* loginDelegate() const { return m_loginDelegate.get(); }
     void setLoginDelegate(LoginDelegate* delegate) { m_loginDelegate = delegate; }
+    // The newest login or activation code whose acceptance was saved; an older request's late
+    // success must not overwrite it.
+    int acceptedRequest() const { return m_acceptedRequest; }
+    void setAcceptedRequest(int request) { m_acceptedRequest = qMax(m_acceptedRequest, request); }
     bool regFirstStepDone() const { return m_regFirstStepDone; }
     void setRegFirstStepDone(bool done) { m_regFirstStepDone = done; }
     // A registration or activation-code reply is awaited.
@@ -59,11 +65,12 @@ public:
 
 private:
     User() = default;
-    // Sends the request to the main endpoint. Registration and activation-code requests turn
-    // registration mode on; their replies get the registration callbacks, the others' the
-    // login callbacks.
-    void send(const std::shared_ptr<Request>& request, bool registration);
-    void reportFailure(int code);
+    // Sends the request to the main endpoint and returns its number. Registration and
+    // activation-code requests turn registration mode on; their replies get the registration
+    // callbacks, the others' the login callbacks.
+    int send(const std::shared_ptr<Request>& request, bool registration);
+    void answered(const Response& response, LoginDelegate* delegate, int request);
+    void reportFailure(int code, LoginDelegate* delegate, int request);
 
     QString m_username;
     QString m_password;
@@ -71,6 +78,8 @@ private:
     bool m_registration = false;
     bool m_regFirstStepDone = false;
     bool m_passwordUnknown = false;
+    int m_lastRequest = 0;
+    int m_acceptedRequest = 0;
 
     class Answer;
 };

@@ -54,44 +54,6 @@ void writeMarker(const QString& path, const QByteArray& content) {
 // A file that is there but is no sound database is never silently replaced. Without the
 // whole check the file is still opened and its schema read, which a file that is no database
 // fails.
-// A file written before the contacts carried their message's date (the build before this one
-// made them) gets the column, its index and the triggers that keep it, with the dates filled
-// in, all in one transaction: without them every message write would fail.
-void addContactDates() {
-    const SQLite::Rows found =
-        SQLite::read("SELECT name FROM pragma_table_info('contacts') WHERE name = 'date'");
-    if (!found.isEmpty() || SQLite::read("SELECT name FROM sqlite_master WHERE name = "
-                                         "'contacts'")
-                                .isEmpty()) {
-        return;
-    }
-    static const char* const steps[] = {
-        "ALTER TABLE contacts ADD COLUMN date TEXT",
-        "UPDATE contacts SET date = (SELECT date FROM messages WHERE id = contacts.message_id)",
-        "DROP INDEX IF EXISTS contacts_by_number",
-        "CREATE INDEX contacts_by_number ON contacts (phone_number, date, message_id)",
-        "CREATE TRIGGER IF NOT EXISTS contacts_take_message_date AFTER INSERT ON contacts"
-        " WHEN NEW.date IS NULL BEGIN"
-        " UPDATE contacts SET date = (SELECT date FROM messages WHERE id = NEW.message_id)"
-        " WHERE rowid = NEW.rowid; END",
-        "CREATE TRIGGER IF NOT EXISTS messages_give_date AFTER INSERT ON messages BEGIN"
-        " UPDATE contacts SET date = NEW.date WHERE message_id = NEW.id"
-        " AND date IS NOT NEW.date; END",
-        "CREATE TRIGGER IF NOT EXISTS messages_change_date AFTER UPDATE OF date ON messages"
-        " BEGIN UPDATE contacts SET date = NEW.date WHERE message_id = NEW.id; END",
-    };
-    const bool done = SQLite::transaction([]() {
-        for (const char* step : steps) {
-            if (SQLite::writeQuery(QString::fromLatin1(step)) < 0) {
-                return false;
-            }
-        }
-        return true;
-    });
-    Log::line(done ? QString("The contacts now carry their messages' dates")
-                   : QString("The contacts could not be given their messages' dates"));
-}
-
 QString checkExistingFile(const QString& path, bool whole) {
     sqlite3* db = nullptr;
     const QByteArray file = QFile::encodeName(path);
@@ -143,7 +105,6 @@ SQLite::InitResult SQLite::initDatabase() {
                             Clock::now().toUTC().toString(Qt::ISODate).toLatin1());
             }
             writeMarker(runningMarkerPath(), QByteArray());
-            addContactDates();
         } else {
             Log::line(QString("The database %1 cannot be used: %2").arg(path, problem));
             result.ok = false;

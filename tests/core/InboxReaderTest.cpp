@@ -85,6 +85,40 @@ TEST_F(InboxReaderTest, DatesMoveFromTheServiceClockToTheDevices) {
     EXPECT_EQ(inbox.messages.first()->date().toSecsSinceEpoch(), 4102444000);
 }
 
+// A time that makes no date from 1970 to the year 9999 is taken as the time of the download,
+// with a line in the log; the ends of that range are kept.
+TEST_F(InboxReaderTest, ATimeOutOfRangeIsTakenAsTheTimeOfTheDownload) {
+    const qint64 now = m_now.toSecsSinceEpoch();
+    struct Case {
+        const char* what;
+        QString reply;
+        qint64 expected;  // seconds since 1970
+        bool logged;
+    } cases[] = {
+        {"milliseconds beyond 64 bits", "r=20&m_b0=hi&m_t0=41024440000244400", now, true},
+        {"digits beyond 64 bits", "r=20&m_b0=hi&m_t0=99999999999999999999999", now, true},
+        {"before 1970", "r=20&m_b0=hi&m_t0=-1", now, true},
+        {"far before 1970", "r=20&m_b0=hi&m_t0=-9223372036854775808", now, true},
+        {"the year 10000", "r=20&m_b0=hi&m_t0=253402300800", now, true},
+        {"before 1970 on the device's clock", QString("r=20&t=%1&m_b0=hi&m_t0=50").arg(now + 100),
+         now, true},
+        {"a service clock beyond 64 bits", "r=20&t=-99999999999999999999&m_b0=hi&m_t0=5", now,
+         true},
+        {"the last second of 9999", "r=20&m_b0=hi&m_t0=253402300799", 253402300799, false},
+        {"the first second of 1970", "r=20&m_b0=hi&m_t0=0", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        const MirvoInManager::Inbox inbox = read(c.reply);
+        ASSERT_EQ(inbox.messages.size(), 1);
+        const QDateTime date = inbox.messages.first()->date();
+        EXPECT_TRUE(date.isValid());
+        EXPECT_EQ(date.toSecsSinceEpoch(), c.expected);
+        EXPECT_EQ(log.contains("out of range"), c.logged);
+    }
+}
+
 TEST_F(InboxReaderTest, MessagesFollowTheirIndexAndCarryTheReceivingAccount) {
     QString reply = "r=20&o=77&os=12";
     for (int i = 0; i < 12; ++i) {

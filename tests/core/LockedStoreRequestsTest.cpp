@@ -46,7 +46,7 @@ public:
     }
     void socialMessageWithheld() override { calls << "socialMessageWithheld"; }
     void antiSpamRequestFailed() override { calls << "antiSpamRequestFailed"; }
-    void loginError(int code) override { calls << QString("loginError %1").arg(code); }
+    void loginError(int code, int) override { calls << QString("loginError %1").arg(code); }
 
     QStringList calls;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "storage/ContactDates.h"
 #include "storage/SQLite.h"
 #include "storage/StatementCache.h"
 #include "support/TestSupport.h"
@@ -355,8 +356,8 @@ TEST(SQLiteStart, AFileThatIsNoDatabaseStopsTheStartAlsoWithoutTheWholeCheck) {
     EXPECT_EQ(junk.size(), 8192);
 }
 
-// A file of the build before, whose contacts did not yet carry their message's date: the next
-// start adds the column with its dates, and messages can be written again.
+// A file of the build before, whose contacts did not yet carry their message's date: the step
+// after the migration's adds the column with its dates, and messages can be written again.
 TEST(SQLiteFirstStart, AFileWithoutContactDatesGetsThemAtTheNextStart) {
     TestSupport::noDatabase();
     ASSERT_TRUE(SQLite::initDatabase().ok);
@@ -375,6 +376,7 @@ TEST(SQLiteFirstStart, AFileWithoutContactDatesGetsThemAtTheNextStart) {
     SQLite::endCleanly();
 
     ASSERT_TRUE(SQLite::initDatabase().ok);
+    ASSERT_TRUE(ContactDates::addWhereMissing());
     EXPECT_EQ(SQLite::read("SELECT date FROM contacts WHERE message_id = 7").value(0).value("date"),
               "2026-01-02 03:04:05 +0000");
     ASSERT_GE(SQLite::writeQuery("INSERT INTO messages (id, content, date, account_id, type, read)"

@@ -190,6 +190,24 @@ TEST_F(UserTest, ALoginAndARegistrationInFlightTogetherAreNotCrossed) {
     EXPECT_EQ(m_delegate.calls, (QStringList{"loginError 35", "registrationSuccess"}));
 }
 
+TEST_F(UserTest, EachLoginAnswerNamesItsOwnRequestAndReachesItsOwnDelegate) {
+    const int first = user()->startLogin();
+    RecordingLoginDelegate later;
+    user()->setLoginDelegate(&later);
+    const int code = user()->sendActivationCode("4711");
+    const int second = user()->startLogin();
+    EXPECT_LT(first, code);
+    EXPECT_LT(code, second);
+    // The newest answers first; each reaches the delegate its request was sent with.
+    m_transport->answer("r=35", 2);
+    m_transport->answer("r=20", 1);
+    m_transport->fail(0);
+    EXPECT_EQ(later.calls, (QStringList{"loginError 35", "loginSuccess"}));
+    EXPECT_EQ(later.requests, (QList<int>{second, code}));
+    EXPECT_EQ(m_delegate.calls, QStringList{"loginError 0"});
+    EXPECT_EQ(m_delegate.requests, QList<int>{first});
+}
+
 TEST_F(UserTest, ASuccessfulReplyStoresTheUsersNumberFreeMessagesAndCountryCode) {
     struct Case {
         QString reply;

@@ -56,7 +56,7 @@ protected:
         RoadTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(addAnnaAndBruno());
-        startClient();
+        installClient();
         usePrefixes("333");
     }
 

@@ -61,7 +61,7 @@ protected:
         RoadStackTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(addAnnaAndBruno());
-        startClient();
+        installClient();
         QFile file(AddressBook::defaultPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kBook);

@@ -80,7 +80,7 @@ protected:
         presenter.setAnswerAtOnce(0);
         SoundPlayer::setSink([](const QString&) {});
         ASSERT_TRUE(addAnnaAndBruno());
-        startConfigured();
+        installConfigured();
         SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
         // Each client's own Standard account.
         SQLite::writeQuery(

@@ -32,7 +32,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         PushService::setCurrent(&push);
         ASSERT_TRUE(addAnnaAndBruno({}, {}));
-        startClient();
+        installClient();
         SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
         SettingsManager::writeValue("41", SettingsKeys::LastMirvoInDownload);
         signIn("anna");

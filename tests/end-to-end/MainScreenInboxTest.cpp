@@ -50,7 +50,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         SoundPlayer::setSink([this](const QString& name) { sounds.append(name); });
         ASSERT_TRUE(addAnnaAndBruno());
-        startConfigured();
+        installConfigured();
         SettingsManager::writeValue("3", SettingsKeys::StartupDownload);
         // Bruno's receiving account, which received messages belong to.
         SQLite::writeQuery(

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/iMirvoAppDelegate.h"
-#include "managers/DraftHolder.h"
-#include "model/MirvoContact.h"
-#include "model/User.h"
 #include "platform/LocalPushService.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationBar.h"
@@ -18,7 +15,6 @@
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
-#include "service/RequestManager.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
@@ -35,7 +31,7 @@ protected:
         RoadTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(addUser("anna", "393331111111", "1.00"));
-        startConfigured();
+        installConfigured();
         SettingsManager::writeValue("1", SettingsKeys::AppConfigured);
         SQLite::writeQuery(
             "INSERT INTO accounts (id, name, username, service_id) VALUES (1, ?1, ?2, 4)",
@@ -43,13 +39,6 @@ protected:
         PushService::setCurrent(&push);
     }
 
-    // What a new process starts from: nothing held from the run before.
-    static void newProcess() {
-        DraftHolder::setDraftMessage(nullptr);
-        MirvoContact::resetClassState();
-        RequestManager::reset();
-        User::resetInstance();
-    }
     void settle() {
         Animator::finishAll();
         TestSupport::settle();
@@ -100,7 +89,7 @@ TEST_F(QuitRoadTest, TextTypedInTheComposerIsThereAfterTheWindowIsClosedAndTheCl
         settle();
         ASSERT_FALSE(client.window()->isVisible());
     }
-    newProcess();
+    newRun();
     iMirvoAppDelegate again(&services);
     MessageComposer* composer = startAndCompose(again);
     ASSERT_NE(composer, nullptr);

@@ -53,7 +53,7 @@ protected:
         RoadStackTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(addUser("anna", "393331111111", "1.00"));
-        startClient();
+        installClient();
         usePrefixes("333");
         PushService::setCurrent(&pushService);
         signIn("anna");

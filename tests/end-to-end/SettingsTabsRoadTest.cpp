@@ -47,7 +47,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         PushService::setCurrent(&pushService);
         ASSERT_TRUE(addAnnaAndBruno("5.00", "1.00"));
-        startClient();
+        installClient();
         MirvoContact::initPrefixList();
         signIn("anna");
         User::saveUser();

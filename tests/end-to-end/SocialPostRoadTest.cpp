@@ -32,7 +32,7 @@ protected:
         RoadTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(addUser("anna", "393331111111", "1.00"));
-        startClient();
+        installClient();
         signIn("anna");
     }
     // Switches the row's network on and fills the login its editor asks for.

@@ -55,10 +55,20 @@ protected:
         RoadTest::TearDown();
     }
 
-    // A client on a first start, with the whole application.
-    void startApplication() {
+    // A client on a first start: its own fresh database, pointed at the local service.
+    void startClient() {
         client.reset();
-        startClient();
+        installClient();
+        launch();
+    }
+    // The same client started again: its database and its credential store stay.
+    void restartClient() {
+        client.reset();
+        settle();
+        newRun();
+        launch();
+    }
+    void launch() {
         client = std::make_unique<iMirvoAppDelegate>();
         ASSERT_TRUE(client->didFinishLaunchingWithOptions({}));
         settle();
@@ -106,6 +116,20 @@ protected:
         tap(101);
         ASSERT_TRUE(onPage("WizardStep3_2"));
     }
+    // From the login page through both stages of the sign-up to the confirmation page.
+    void signUp(const QString& name, const QString& number) {
+        tap(103);
+        ASSERT_TRUE(onPage("WizardRegisterStep_2"));
+        EXPECT_EQ(control<TextField>(119)->text(), "+39");
+        typeInto(104, name);
+        typeInto(119, number);
+        typeInto(112, name + "@example.com");
+        QTest::mouseClick(control<Switch>(113), Qt::LeftButton);
+        QTest::mouseClick(control<Switch>(114), Qt::LeftButton);
+        tap(117);
+        answerAlert(number, 0);
+        ASSERT_TRUE(onPage("WizardConfirmStep_2"));
+    }
     // The final page's button, then the main screen.
     void throughTheEnd() {
         ASSERT_TRUE(onPage("WizardFinalStep_2"));
@@ -120,7 +144,7 @@ protected:
 
 TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
     // The first client: the existing user logs in and declines the analysis.
-    startApplication();
+    startClient();
     throughTheTest();
     typeInto(104, "carla");
     typeInto(105, "Carla-pw-7");
@@ -130,19 +154,9 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
     EXPECT_EQ(User::getInstance()->username(), "carla");
 
     // The second client: a new user signs up in two stages.
-    startApplication();
+    startClient();
     throughTheTest();
-    tap(103);
-    ASSERT_TRUE(onPage("WizardRegisterStep_2"));
-    EXPECT_EQ(control<TextField>(119)->text(), "+39");
-    typeInto(104, "dario");
-    typeInto(119, "+393334445555");
-    typeInto(112, "dario@example.com");
-    QTest::mouseClick(control<Switch>(113), Qt::LeftButton);
-    QTest::mouseClick(control<Switch>(114), Qt::LeftButton);
-    tap(117);
-    answerAlert("+393334445555", 0);
-    ASSERT_TRUE(onPage("WizardConfirmStep_2"));
+    ASSERT_NO_FATAL_FAILURE(signUp("dario", "+393334445555"));
     EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::WizardStatus), "4");
 
     // The code reached the phone (the service's console), never the inbox.
@@ -199,5 +213,47 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
     ASSERT_EQ(inbox.messages.size(), 1);
     EXPECT_TRUE(inbox.messages.first()->content().startsWith("Hello Carla, I am on Mirvo now"));
     EXPECT_EQ(inbox.messages.first()->sender()->formattedPhoneNumber(), "393334445555");
+}
+
+TEST_F(WizardRoadTest, AWrongCodeThenTheRightOneAndAfterARestartTheInboxComesWithoutALogin) {
+    startClient();
+    throughTheTest();
+    ASSERT_NO_FATAL_FAILURE(signUp("elena", "+393335556666"));
+    const QString code = service.activationCode("elena");
+    ASSERT_EQ(code.size(), 6);
+
+    // A mistyped code is refused; the page stays for the right one.
+    typeInto(106, code == "000000" ? "111111" : "000000");
+    tap(107);
+    answerAlert(Response::alertStringFromResponseCode(171), 0);
+    ASSERT_TRUE(waitFor([&] { return control<QPushButton>(107)->isEnabled(); }));
+    EXPECT_EQ(top()->nibName(), "WizardConfirmStep_2");
+    typeInto(106, code);
+    tap(107);
+    answerAlert(qtTrId("AddressBookAnalysisPopup"), 1);
+    throughTheEnd();
+    ASSERT_TRUE(waitFor([] { return !InboxDownloadGuard::isRunning(); }));
+    while (presenter.answer(0)) {
+    }
+    presenter.clear();
+
+    // A message waits for her when the client starts again.
+    ASSERT_TRUE(service.deliver("carla", "393335556666", "Welcome back, Elena"));
+    restartClient();
+    ASSERT_TRUE(waitFor([&] {
+        for (const MessagePtr& message : MessageManager::messageList(MessageTypeReceived)) {
+            if (message->content().startsWith("Welcome back, Elena")) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    EXPECT_NE(dynamic_cast<UserConversationListContainer*>(top()), nullptr);
+    EXPECT_EQ(SettingsManager::readValueForKey(SettingsKeys::WizardStatus), "6");
+    for (const QString& shown : presenter.shownMessages()) {
+        EXPECT_FALSE(shown.contains(qtTrId("LoginFailed"))) << shown.toStdString();
+        EXPECT_NE(shown, Response::alertStringFromResponseCode(35));
+    }
+    EXPECT_EQ(User::getInstance()->password(), code);
 }
 }  // namespace

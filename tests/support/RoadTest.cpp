@@ -37,20 +37,24 @@ bool RoadTest::addAnnaAndBruno(const QString& annaCredit, const QString& brunoCr
            addUser("bruno", "393332222222", brunoCredit);
 }
 
-void RoadTest::startClient() {
+void RoadTest::installClient() {
     CredentialStore::setShared(std::make_shared<InMemoryCredentialStore>());
     TestSupport::freshDatabase();
-    MirvoContact::resetClassState();
-    RequestManager::reset();
-    User::resetInstance();
-    DraftHolder::setDraftMessage(nullptr);
+    newRun();
     SettingsManager::writeValue(service.host(), SettingsKeys::MirvoDefaultHost);
     SettingsManager::writeValue(service.host(), SettingsKeys::MirvoOptionsHost);
     RequestManager::initHosts();
 }
 
-void RoadTest::startConfigured() {
-    startClient();
+void RoadTest::newRun() {
+    MirvoContact::resetClassState();
+    RequestManager::reset();
+    User::resetInstance();
+    DraftHolder::setDraftMessage(nullptr);
+}
+
+void RoadTest::installConfigured() {
+    installClient();
     SettingsManager::writeValue("333", SettingsKeys::PrefixList);
     SettingsManager::writeValue("6", SettingsKeys::WizardStatus);
     SettingsManager::writeValue("2421", SettingsKeys::LastVersion);

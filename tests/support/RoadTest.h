@@ -28,13 +28,16 @@ protected:
     bool addUser(const QString& name, const QString& number, const QString& credit = {});
     // Anna (393331111111) and Bruno (393332222222), with their credit.
     bool addAnnaAndBruno(const QString& annaCredit = "1.00", const QString& brunoCredit = "1.00");
-    // A client on a first start, its main and options endpoints at the service: a fresh
-    // database and credential store of its own, the user, request, contact and draft state of a
-    // start (so a second client in one test starts as the first did).
-    void startClient();
-    // The same for a client past the wizard and its first-start questions, which asks for no
-    // announcements; the numbers' prefix is 333.
-    void startConfigured();
+    // A client installed afresh, its main and options endpoints at the service: a database and
+    // credential store of its own and a new run (so a second client in one test starts as the
+    // first did).
+    void installClient();
+    // What a new run of the client starts from: no user, request counter, contact state or
+    // draft held from the run before.
+    static void newRun();
+    // The same as installClient for a client past the wizard and its first-start questions, which
+    // asks for no announcements; the numbers' prefix is 333.
+    void installConfigured();
     // The single User signed in as a user added by addUser.
     static void signIn(const QString& name);
     // The numbers' prefixes ("333"), as the settings hold them.

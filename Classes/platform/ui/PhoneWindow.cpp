@@ -297,15 +297,17 @@ bool PhoneWindow::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
+        // Every object's events pass here, the web view's items among them, which are not
+        // to be called: the watched object is only compared with the widgets of the focus.
         case QEvent::Hide:
-            if (auto* hidden = qobject_cast<QWidget*>(watched);
-                hidden != nullptr && !event->spontaneous()) {
-                hidingWidget(hidden);
+            if (!event->spontaneous()) {
+                hidingWidget(watched);
             }
             break;
         case QEvent::FocusIn:
-            if (auto* widget = qobject_cast<QWidget*>(watched);
-                widget != nullptr && widget->window() == this && isTextInput(widget)) {
+            if (QWidget* widget = QApplication::focusWidget();
+                widget != nullptr && watched == widget && widget->window() == this &&
+                isTextInput(widget)) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                 // Tab order moves without a Tab key come from Qt itself, as the focus leaves a
                 // widget that was disabled.
@@ -332,15 +334,18 @@ bool PhoneWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PhoneWindow::hidingWidget(QWidget* hidden) {
-    if (hidden->isWindow() || hidden->window() != this) {
-        return;
-    }
+void PhoneWindow::hidingWidget(const QObject* hidden) {
     // A screen or panel going out of sight takes its focus along: Qt would hand it to the next
     // widget in tab order, which opens the keyboard on a text input nobody chose.
     QWidget* focus = focusWidget();
-    if (focus != nullptr && focus != this && (focus == hidden || hidden->isAncestorOf(focus))) {
-        setFocus(Qt::OtherFocusReason);
+    if (focus == nullptr || focus == this) {
+        return;
+    }
+    for (QWidget* up = focus; up != nullptr && up != this; up = up->parentWidget()) {
+        if (up == hidden) {
+            setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

@@ -85,7 +85,7 @@ private:
     bool focusWantsKeyboard() const;
     // The band over the screens, under every alert and action sheet.
     void raiseKeyboard();
-    void hidingWidget(QWidget* hidden);
+    void hidingWidget(const QObject* hidden);
 
     int m_orientation = 1;
     bool m_statusBarHidden = false;

@@ -41,30 +41,39 @@ void TextField::setReturnKeyTitle(const QString& title) {
 
 void TextField::setKeyboardType(KeyboardType type) {
     m_keyboardType = type;
-    Qt::InputMethodHints hints = Qt::ImhNone;
-    switch (type) {
+    updateHints();
+}
+
+void TextField::setAutocorrection(bool on) {
+    m_autocorrection = on;
+    updateHints();
+}
+
+void TextField::updateHints() {
+    Qt::InputMethodHints hints = m_autocorrection ? Qt::ImhNone : Qt::ImhNoPredictiveText;
+    switch (m_keyboardType) {
         case KeyboardDefault:
             break;
         case KeyboardAsciiCapable:
-            hints = Qt::ImhLatinOnly;
+            hints |= Qt::ImhLatinOnly;
             break;
         case KeyboardNumbersAndPunctuation:
-            hints = Qt::ImhPreferNumbers;
+            hints |= Qt::ImhPreferNumbers;
             break;
         case KeyboardUrl:
-            hints = Qt::ImhUrlCharactersOnly;
+            hints |= Qt::ImhUrlCharactersOnly;
             break;
         case KeyboardNumberPad:
-            hints = Qt::ImhDigitsOnly;
+            hints |= Qt::ImhDigitsOnly;
             break;
         case KeyboardPhonePad:
-            hints = Qt::ImhDialableCharactersOnly;
+            hints |= Qt::ImhDialableCharactersOnly;
             break;
         case KeyboardNamePhonePad:
-            hints = Qt::ImhPreferNumbers;
+            hints |= Qt::ImhPreferNumbers;
             break;
         case KeyboardEmailAddress:
-            hints = Qt::ImhEmailCharactersOnly;
+            hints |= Qt::ImhEmailCharactersOnly;
             break;
     }
     setInputMethodHints(hints);

@@ -39,6 +39,9 @@ public:
     void setReturnKeyTitle(const QString& title);
     KeyboardType keyboardType() const { return m_keyboardType; }
     void setKeyboardType(KeyboardType type);
+    // Off: no corrections or predictions are offered while typing (an input hint here).
+    bool autocorrection() const { return m_autocorrection; }
+    void setAutocorrection(bool on);
     bool isEditing() const { return hasFocus(); }
 
     // Gives up the keyboard focus (ends editing).
@@ -60,8 +63,10 @@ private:
     // Runs an edit of the user's; undoes it when the delegate refuses it.
     template <typename Edit>
     void guarded(Edit edit);
+    void updateHints();
 
     DelegateRef<TextFieldDelegate> m_delegate;
     int m_tag = 0;
     KeyboardType m_keyboardType = KeyboardDefault;
+    bool m_autocorrection = true;
 };

@@ -8,6 +8,7 @@
 #include "managers/AlertQueue.h"
 #include "managers/MessageManager.h"
 #include "model/MessageType.h"
+#include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/blocks/accountpicker/OverlayTransition.h"
@@ -191,21 +192,21 @@ void MessageComposer::recipientSent(const ContactPtr& recipient) {
     // The stored draft keeps whoever is still to be sent to; with nobody left it goes.
     QList<ContactPtr> left = m_batchDraft ? m_batchDraft->receivers() : QList<ContactPtr>();
     left.removeAll(recipient);
+    const MessagePtr copy =
+        m_outgoing ? ComposerOutgoing::sentCopy(*m_msg, *m_outgoing, recipient) : nullptr;
+    const bool stored = MessageManager::saveRecipientSent(copy, recipient, left.isEmpty());
+    if (!stored) {
+        Log::line("The sent message and the draft without its recipient could not be stored");
+    }
     if (left.isEmpty()) {
         m_batchDraft.reset();
-        deleteDraftMessage();
+        ComposerDraft::setDraftMessage(nullptr);
     } else {
         m_batchDraft->setReceivers(left);
         ComposerDraft::setDraftMessage(m_batchDraft);
-        MessageManager::saveDraft();
     }
-    if (!m_outgoing) {
+    if (!copy) {
         return;
-    }
-    const MessagePtr copy = ComposerOutgoing::sentCopy(*m_msg, *m_outgoing, recipient);
-    const bool stored = MessageManager::saveMessage(copy, MessageTypeSent) >= 0;
-    if (copy->account()) {
-        AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
     }
     if (!stored) {
         // Gone out all the same: the user hears it, and no list row points at nothing.

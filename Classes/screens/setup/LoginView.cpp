@@ -154,60 +154,66 @@ void LoginView::loginButtonTouched() {
         return;
     }
     user->setLoginDelegate(this);
-    m_attempts.append(Attempt{name, password});
+    const QString savedName = user->username();
     user->setUsername(name);
     user->setPassword(password);
     // Kept alive until the answer, so a success after the user left still saves the login.
     beginWork();
-    user->startLogin();
+    m_attempts.append(Attempt{user->startLogin(), name, password, savedName});
 }
 
-LoginView::Attempt LoginView::takeAttempt() {
-    Attempt attempt = m_attempts.takeFirst();
-    endWork();
-    return attempt;
+std::optional<LoginView::Attempt> LoginView::takeAttempt(int request) {
+    for (qsizetype i = 0; i < m_attempts.size(); ++i) {
+        if (m_attempts.at(i).request == request) {
+            return m_attempts.takeAt(i);
+        }
+    }
+    return std::nullopt;
 }
 
-void LoginView::loginSuccess() {
-    if (m_attempts.isEmpty()) {
+void LoginView::loginSuccess(int request) {
+    const std::optional<Attempt> attempt = takeAttempt(request);
+    if (!attempt) {
         return;
     }
-    const bool last = m_attempts.size() == 1;
-    const Attempt attempt = m_attempts.first();
-    const bool shown = !attempt.cancelled && last;
-    // The service took these credentials: they become the saved user.
     User* user = User::getInstance();
-    user->setUsername(attempt.username);
-    user->setPassword(attempt.password);
-    const QString savedName = SettingsManager::readValueForKey(SettingsKeys::MirvoUsername);
-    if (savedName.isNull() || savedName != attempt.username) {
-        // Another user's inbox starts from its beginning.
-        SettingsManager::writeValue("0", SettingsKeys::LastMirvoInDownload);
+    if (request < user->acceptedRequest()) {
+        // A later login has been accepted and saved since: it stays the user.
+        Log::line("A login accepted after a later one leaves the later one saved");
+    } else {
+        // The service took these credentials: they become the saved user.
+        user->setUsername(attempt->username);
+        user->setPassword(attempt->password);
+        const QString savedName = SettingsManager::readValueForKey(SettingsKeys::MirvoUsername);
+        if (savedName.isNull() || savedName != attempt->username) {
+            // Another user's inbox starts from its beginning.
+            SettingsManager::writeValue("0", SettingsKeys::LastMirvoInDownload);
+        }
+        AlertManager::showConfirmAlertWithText(qtTrId("LoginSuccess"), nullptr);
+        User::saveUser();
+        user->setAcceptedRequest(request);
+        MirvoInManager::reloadMirvoInAccount();
+        PushManager::registerForPushNotifications();
     }
-    AlertManager::showConfirmAlertWithText(qtTrId("LoginSuccess"), nullptr);
-    User::saveUser();
-    MirvoInManager::reloadMirvoInAccount();
-    PushManager::registerForPushNotifications();
-    if (shown) {
+    if (!attempt->cancelled) {
         cancelLogin();
     }
-    takeAttempt();
+    endWork();
 }
 
-void LoginView::loginError(int code) {
-    if (m_attempts.isEmpty()) {
+void LoginView::loginError(int code, int request) {
+    const std::optional<Attempt> attempt = takeAttempt(request);
+    if (!attempt) {
         return;
     }
-    const Attempt attempt = m_attempts.first();
-    const bool shown = !attempt.cancelled && m_attempts.size() == 1;
     const bool onTop =
         navigationController() != nullptr && navigationController()->topViewController() == this;
-    if (code == kActivationRequiredCode && shown && onTop) {
+    if (code == kActivationRequiredCode && !attempt->cancelled && onTop) {
         // The wizard's activation page activates the credentials just tried, so they stay.
         User* user = User::getInstance();
-        user->setUsername(attempt.username);
-        user->setPassword(attempt.password);
-        openActivation();
+        user->setUsername(attempt->username);
+        user->setPassword(attempt->password);
+        openActivation(attempt->savedName);
     } else {
         // Nothing later in the run may use credentials the service refused.
         User::savedUser();
@@ -218,19 +224,23 @@ void LoginView::loginError(int code) {
                                                    nullptr);
         }
     }
-    if (shown) {
+    if (!attempt->cancelled) {
         cancelLogin();
     }
-    takeAttempt();
+    endWork();
 }
 
-void LoginView::openActivation() {
+void LoginView::openActivation(const QString& savedName) {
     ViewController* wizard = ScreenFactory::create("WizardController");
     if (wizard == nullptr) {
         return;
     }
     navigationController()->pushViewController(wizard, false);
-    // The wizard's steps are invokable by name, as the start-up reaches them.
+    // The wizard's steps are invokable by name, as the start-up reaches them. The confirmation
+    // page saves the new name before the code is confirmed, so the wizard is told the old one.
+    if (!QMetaObject::invokeMethod(wizard, "setNameBeforeLogin", Q_ARG(QString, savedName))) {
+        Log::line("The wizard has no step \"setNameBeforeLogin\"");
+    }
     if (!QMetaObject::invokeMethod(wizard, "goToActivationStep")) {
         Log::line("The wizard has no step \"goToActivationStep\"");
     }

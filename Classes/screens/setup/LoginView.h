@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 #include "model/LoginDelegate.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/TextFieldDelegate.h"
@@ -47,8 +49,8 @@ public:
     void cancelLogin();
 
     void cellSelected(int cellTag) override;
-    void loginSuccess() override;
-    void loginError(int code) override;
+    void loginSuccess(int request) override;
+    void loginError(int code, int request) override;
     bool textFieldShouldReturn(TextField* field) override;
 
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
@@ -59,17 +61,20 @@ protected:
     void viewDidLoad() override;
 
 private:
-    // One login sent: the credentials it tries, kept aside until its answer.
+    // One login sent: the request's number, the credentials it tries and the name saved
+    // before it, kept aside until its answer.
     struct Attempt {
+        int request = 0;
         QString username;
         QString password;
+        QString savedName;
         bool cancelled = false;
     };
 
     void startBusy();
-    // The answer to the oldest login in flight.
-    Attempt takeAttempt();
-    void openActivation();
+    // The attempt that the request answers, taken out of those in flight.
+    std::optional<Attempt> takeAttempt(int request);
+    void openActivation(const QString& savedName);
 
     QPushButton* m_loginBTN = nullptr;
     QPointer<ActivityIndicator> m_loading;

@@ -42,7 +42,10 @@ WizardController::WizardController(const QString& nibName, QObject* parent)
     writeStatus(WizardStatusWelcome);
 }
 
-WizardController::~WizardController() = default;
+WizardController::~WizardController() {
+    // The overlay is the wizard's, wherever it was last shown.
+    delete m_loadingView;
+}
 
 void WizardController::loadView() {
     auto* root = new QWidget;
@@ -110,7 +113,14 @@ void WizardController::wireButtons(QWidget* view, std::initializer_list<int> tag
             continue;
         }
         button->setProperty(kWiredProperty, true);
-        connect(button, &QPushButton::clicked, this, [this, tag]() { buttonTouched(tag); });
+        connect(button, &QPushButton::clicked, this, [this, button, tag]() {
+            // A second tap that reaches a page already on its way out (its push or pop is
+            // sliding) does nothing: only the page on show acts.
+            QWidget* shown = visibleView();
+            if (shown != nullptr && (shown == button || shown->isAncestorOf(button))) {
+                buttonTouched(tag);
+            }
+        });
     }
 }
 
@@ -142,6 +152,10 @@ ViewController* WizardController::pushPage(const QString& nibName, const QString
     wireButtons(page->view(), buttons);
     for (TextField* field : page->view()->findChildren<TextField*>()) {
         setUpField(field);
+        // A user name or a number is not a word to correct.
+        if (field->tag() == 104 || field->tag() == 119) {
+            field->setAutocorrection(false);
+        }
     }
     navigation->pushViewController(page, true);
     return page;
@@ -150,6 +164,20 @@ ViewController* WizardController::pushPage(const QString& nibName, const QString
 void WizardController::setButtonEnabled(int tag, bool enabled) {
     if (auto* button = visibleControl<QPushButton>(tag)) {
         button->setEnabled(enabled);
+    }
+}
+
+void WizardController::holdButton(int tag) {
+    if (auto* button = visibleControl<QPushButton>(tag)) {
+        button->setEnabled(false);
+        m_heldButtons.insert(tag, button);
+    }
+}
+
+void WizardController::releaseButton(int tag) {
+    const QPointer<QPushButton> button = m_heldButtons.take(tag);
+    if (button != nullptr) {
+        button->setEnabled(true);
     }
 }
 
@@ -288,6 +316,7 @@ void WizardController::loadSignupDelegates(QWidget* view) {
             continue;
         }
         setUpField(field);
+        field->setAutocorrection(false);
         if (tag == 119) {
             // Only an empty field or the prefill itself: a number the user typed stays.
             WizardSignupController::prefillPhoneField(field);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 #include "managers/AddressBookAnalysisDelegate.h"
 #include "managers/NetTestDelegate.h"
@@ -51,9 +54,12 @@ public:
 
     // Resume points of the stored status.
     Q_INVOKABLE void goToStep3();
-    Q_INVOKABLE void loginSuccess() override;
+    Q_INVOKABLE void loginSuccess();
     Q_INVOKABLE void goToActivationStep();
     Q_INVOKABLE void goToConfirmationStep();
+    // From the login screen: the name saved before its login, which the confirmed code may
+    // replace (the confirmation page saves the new one first).
+    Q_INVOKABLE void setNameBeforeLogin(const QString& name) { m_nameBeforeLogin = name; }
     // The sign-up form's fields and buttons, once they exist.
     void loadSignupDelegates(QWidget* view) override;
 
@@ -82,7 +88,8 @@ public:
 
     void testSuccess() override;
     void testError() override;
-    void loginError(int code) override;
+    void loginSuccess(int request) override;
+    void loginError(int code, int request) override;
     void registrationSuccess() override;
     void registrationFailedWithCode(int code) override;
     void servicesUpdateSuccess() override;
@@ -111,6 +118,10 @@ private:
     void setUpField(TextField* field);
     void titleBackBelow();
     void setButtonEnabled(int tag, bool enabled);
+    // The visible page's button stays disabled until its request is answered; then that same
+    // button, wherever the user is now, is enabled again.
+    void holdButton(int tag);
+    void releaseButton(int tag);
     void resignFields();
     void writeStatus(WizardStatus status);
     void schedule(int ms, std::function<void()> step);
@@ -124,6 +135,7 @@ private:
     void answerPhoneQuestion(int buttonIndex);
     void answerAnalysisQuestion(int buttonIndex);
     void freeSmsNote();
+    void finishLoginScreenLogin();
     void storeWelcomeMessage();
 
     QPointer<ActivityIndicator> m_loading;
@@ -137,4 +149,19 @@ private:
     QPointer<ViewController> m_testPage;
     QPointer<WizardNavigationController> m_browserPage;
     int m_requests = 0;
+    // The login in flight (its request's number, 0 for none) and the credentials it tries.
+    struct LoginSent {
+        int request = 0;
+        QString username;
+        QString password;
+    } m_login;
+    // The activation code in flight; it becomes the password once accepted when the user had
+    // none.
+    struct CodeSent {
+        int request = 0;
+        QString code;
+        bool becomesPassword = false;
+    } m_code;
+    QHash<int, QPointer<QPushButton>> m_heldButtons;
+    std::optional<QString> m_nameBeforeLogin;
 };

@@ -49,8 +49,31 @@ void WizardController::startLogin() {
     // The password stays in the User until saveUser puts it in the credential store.
     user->setPassword(password);
     setWizardLoading(true);
+    holdButton(102);
     requestStarted();
-    user->startLogin();
+    m_login = LoginSent{user->startLogin(), name, password};
+}
+
+void WizardController::loginSuccess(int request) {
+    User* user = User::getInstance();
+    if (request != 0 && request == m_code.request) {
+        releaseButton(107);
+        // The service took the code: without a password of its own, the account's password
+        // is the code from now on.
+        if (m_code.becomesPassword) {
+            user->setPassword(m_code.code);
+        }
+        m_code = CodeSent{};
+    } else if (request != 0 && request == m_login.request) {
+        releaseButton(102);
+        user->setUsername(m_login.username);
+        user->setPassword(m_login.password);
+        m_login = LoginSent{};
+    } else {
+        return;
+    }
+    user->setAcceptedRequest(request);
+    loginSuccess();
 }
 
 void WizardController::loginSuccess() {
@@ -58,6 +81,7 @@ void WizardController::loginSuccess() {
     User::saveUser();
     writeStatus(WizardStatusLoggedIn);
     if (SettingsManager::intValueForKey(SettingsKeys::WizardFromLogin) != 0) {
+        finishLoginScreenLogin();
         wizardEnded();
         return;
     }
@@ -65,7 +89,20 @@ void WizardController::loginSuccess() {
     m_servicesRequest = AccountManager::updateServiceListWithDelegate(this);
 }
 
-void WizardController::loginError(int code) {
+void WizardController::loginError(int code, int request) {
+    const bool login = request != 0 && request == m_login.request;
+    const LoginSent tried = login ? m_login : LoginSent{};
+    if (login) {
+        releaseButton(102);
+        m_login = LoginSent{};
+    } else if (request != 0 && request == m_code.request) {
+        // The code stays unaccepted: the password stays as it was, so the right code or a new
+        // one works the next time.
+        releaseButton(107);
+        m_code = CodeSent{};
+    } else {
+        return;
+    }
     requestEnded();
     setWizardLoading(false);
     if (ViewController* page = visiblePage()) {
@@ -76,9 +113,18 @@ void WizardController::loginError(int code) {
     }
     setButtonEnabled(117, true);
     if (code == 63) {
+        if (login) {
+            // The activation page activates the credentials just tried.
+            User::getInstance()->setUsername(tried.username);
+            User::getInstance()->setPassword(tried.password);
+        }
         User::saveUser();
         goToActivationStep();
         return;
+    }
+    if (login) {
+        // Nothing later in the run (a sign-up, its code) may use credentials the service refused.
+        User::savedUser();
     }
     warn(Response::alertStringFromResponseCode(code));
     if (code == 171) {
@@ -149,6 +195,7 @@ void WizardController::startRegistrationProcess() {
 
 void WizardController::registrationSuccess() {
     requestEnded();
+    releaseButton(120);
     setWizardLoading(false);
     if (!m_regFirstStep) {
         goToConfirmationStep();
@@ -164,6 +211,7 @@ void WizardController::registrationSuccess() {
 
 void WizardController::registrationFailedWithCode(int code) {
     requestEnded();
+    releaseButton(120);
     setWizardLoading(false);
     User::getInstance()->setRegFirstStepDone(false);
     setButtonEnabled(117, true);
@@ -217,6 +265,7 @@ void WizardController::startActivationProcess() {
         return;
     }
     setWizardLoading(true);
+    holdButton(120);
     User* user = User::getInstance();
     user->setLoginDelegate(this);
     requestStarted();
@@ -245,10 +294,9 @@ void WizardController::sendActivationCode() {
         return;
     }
     setWizardLoading(true);
+    holdButton(107);
     requestStarted();
-    user->sendActivationCode(code);
-    // Without a password of its own, the account's password is the code from now on.
-    if (user->password().isEmpty()) {
-        user->setPassword(code);
-    }
+    // The code becomes the password only once the service accepts it (loginSuccess).
+    const bool becomesPassword = user->password().isEmpty();
+    m_code = CodeSent{user->sendActivationCode(code), code, becomesPassword};
 }

@@ -7,6 +7,7 @@
 #include "managers/AlertManager.h"
 #include "managers/ContactManager.h"
 #include "managers/MessageManager.h"
+#include "managers/MirvoInManager.h"
 #include "managers/NotificationType.h"
 #include "managers/PushManager.h"
 #include "model/Message.h"
@@ -65,6 +66,10 @@ void WizardController::showABAnalysisQuestion() {
     if (SettingsManager::intValueForKey(SettingsKeys::WizardStatus) > WizardStatusConfirmation) {
         return;
     }
+    if (m_questionAlertCode == kAnalysisQuestion) {
+        // Already on screen and not yet answered: one question is enough.
+        return;
+    }
     m_questionAlertCode = kAnalysisQuestion;
     // In the window's first view: the navigation stack's, whatever page is on show.
     QObject* inView = navigationController() != nullptr ? navigationController()->view() : nullptr;
@@ -80,7 +85,8 @@ void WizardController::answerAnalysisQuestion(int buttonIndex) {
         return;
     }
     if (m_loadingView == nullptr) {
-        m_loadingView = new BlackLoadingView;
+        // The wizard's own: it goes with the wizard (see the destructor).
+        m_loadingView = new BlackLoadingView(view());
     }
     m_loadingView->coverView(visibleView() != nullptr ? visibleView() : view());
     Animator::setOpacity(m_loadingView, 0);
@@ -126,6 +132,8 @@ void WizardController::abAnalysisError(int code) {
 void WizardController::cancelAnimation() {
     if (m_loadingView != nullptr) {
         m_loadingView->coverView(nullptr);
+        // Kept under the wizard's own view, hidden, rather than as a window of its own.
+        m_loadingView->setParent(view());
     }
 }
 
@@ -162,6 +170,19 @@ void WizardController::storeWelcomeMessage() {
     message->setContent(qtTrId("WelcomeSMSText"));
     message->setDate(QDateTime::currentDateTimeUtc());
     MessageManager::saveMessage(message, MessageTypeReceived);
+}
+
+void WizardController::finishLoginScreenLogin() {
+    // What the login screen's own success does, for the credentials just activated.
+    const QString name = User::getInstance()->username();
+    if (!m_nameBeforeLogin.has_value() || m_nameBeforeLogin->isNull() ||
+        *m_nameBeforeLogin != name) {
+        // Another user's inbox starts from its beginning (also when the old name is unknown,
+        // after a restart).
+        SettingsManager::writeValue("0", SettingsKeys::LastMirvoInDownload);
+    }
+    MirvoInManager::reloadMirvoInAccount();
+    PushManager::registerForPushNotifications();
 }
 
 void WizardController::wizardEnded() {

@@ -78,6 +78,7 @@ public:
     void setAppLang(const QString& code) override { g_journal << "setAppLang " + code; }
     bool migrationNeeded() override { return true; }
     void migrateFromPreviousVersion() override { g_journal << "migrate"; }
+    void addContactDates() override { g_journal << "addContactDates"; }
     int wizardStatus() override { return status; }
     void loadSavedUser() override { g_journal << "loadSavedUser"; }
     ViewController* makeWizard() override {
@@ -119,8 +120,9 @@ protected:
 }  // namespace
 
 TEST_F(AppDelegateTest, StartUpOrderForEveryStoredStatus) {
-    const QStringList common = {"initDatabase",  "initHosts", "initPrefixList", "importPreferences",
-                                "setAppLang it", "migrate",   "loadSavedUser"};
+    const QStringList common = {"initDatabase",      "initHosts",     "initPrefixList",
+                                "importPreferences", "setAppLang it", "migrate",
+                                "addContactDates",   "loadSavedUser"};
     const QStringList resumes = {
         "", "goToStep3", "loginSuccess", "goToActivationStep", "goToConfirmationStep", ""};
     for (int status = 0; status <= 6; ++status) {

@@ -360,3 +360,55 @@ TEST_F(MessageComposerSendingTest, ACancelledBatchKeepsTheUnsentRecipientsStored
     ASSERT_EQ(stored->receivers().size(), 1);
     EXPECT_EQ(stored->receivers().first()->formattedPhoneNumber(), "393331000002");
 }
+
+// A recipient's outcome (its sent copy, its count in the account's history, the stored draft
+// without it) is stored whole or not at all. Each case makes one of those writes fail, as a
+// kill before the commit would: the stored draft still holds the recipient, and neither its
+// copy nor its count is there. The next recipient, with nothing failing, stores all three.
+TEST_F(MessageComposerSendingTest, ARecipientsOutcomeIsStoredWholeOrNotAtAll) {
+    struct Case {
+        const char* what;
+        const char* failing;  // the body of a trigger that refuses the write
+    } cases[] = {
+        {"the sent copy", "BEFORE INSERT ON messages WHEN NEW.type = 2"},
+        {"the sent copy's recipient", "BEFORE INSERT ON contacts WHEN NEW.message_id > 0"},
+        {"the account history", "BEFORE INSERT ON account_history"},
+        {"the draft without the recipient", "BEFORE DELETE ON contacts WHEN OLD.message_id < 0"},
+    };
+    const int accountId = AccountManager::defaultAccount()->aId();
+    auto draftNumbers = [] {
+        QStringList list;
+        if (const MessagePtr stored = MessageManager::messageWithId(DefaultDraftId)) {
+            for (const ContactPtr& contact : stored->receivers()) {
+                list.append(contact->formattedPhoneNumber());
+            }
+        }
+        return list;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messageTo({"Ann", "Bob", "Cy"}, std::string(200, 'x').c_str());
+        ASSERT_GE(SQLite::writeQuery(QString("CREATE TRIGGER refuse %1 BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused'); END")
+                                         .arg(c.failing)),
+                  0);
+        send();
+        answer("r=22");
+        EXPECT_EQ(draftNumbers(), QStringList({"393331000001", "393331000002", "393331000003"}));
+        EXPECT_EQ(storedSent(), 0);
+        EXPECT_EQ(AccountManager::sentMessageTodayForAccount(accountId), 0);
+
+        ASSERT_GE(SQLite::writeQuery("DROP TRIGGER refuse"), 0);
+        answer("r=22");
+        EXPECT_EQ(draftNumbers(), QStringList({"393331000001", "393331000003"}));
+        const QList<MessagePtr> copies = MessageManager::messageList(MessageTypeSent);
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(copies.first()->receivers().first()->formattedPhoneNumber(), "393331000002");
+        EXPECT_EQ(AccountManager::sentMessageTodayForAccount(accountId), 1);
+
+        composer->cancelSending();
+        for (const char* table : {"messages", "contacts", "pictures", "account_history"}) {
+            ASSERT_GE(SQLite::writeQuery(QString("DELETE FROM %1").arg(table)), 0);
+        }
+    }
+}

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 
 #include "managers/AlertQueue.h"
+#include "managers/MirvoInManager.h"
+#include "model/Account.h"
 #include "model/User.h"
 #include "platform/HeadlessAlertPresenter.h"
 #include "platform/PushService.h"
@@ -19,10 +21,12 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewTag.h"
 #include "screens/blocks/editor/MirvoEditorTable.h"
 #include "screens/setup/LoginView.h"
 #include "service/RequestManager.h"
 #include "service/Response.h"
+#include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
 #include "support/FakeTransport.h"
@@ -45,6 +49,7 @@ class WizardProbe : public ViewController {
     Q_OBJECT
 public:
     using ViewController::ViewController;
+    Q_INVOKABLE void setNameBeforeLogin(const QString& name) { steps << "name before " + name; }
     Q_INVOKABLE void goToActivationStep() { steps << "goToActivationStep"; }
     QStringList steps;
 };
@@ -270,7 +275,7 @@ TEST_F(LoginViewTest, ANumberNotYetActivatedOpensTheWizardsActivation) {
     reply("r=63");
     ASSERT_FALSE(wizard.isNull());
     EXPECT_EQ(navigation->topViewController(), wizard.data());
-    EXPECT_EQ(wizard->steps, QStringList{"goToActivationStep"});
+    EXPECT_EQ(wizard->steps, QStringList({"name before anna", "goToActivationStep"}));
     EXPECT_EQ(setting(SettingsKeys::WizardFromLogin), "1");
     EXPECT_FALSE(login->isBusy());
     // The activation works on the credentials just tried; nothing is saved yet.
@@ -296,6 +301,92 @@ TEST_F(LoginViewTest, ACancelledLoginRefusedWith63OpensNothing) {
     EXPECT_EQ(navigation->topViewController(), login);
     EXPECT_EQ(lastAlert(), Response::alertStringFromResponseCode(63));
     EXPECT_EQ(User::getInstance()->username(), "anna");
+}
+
+TEST_F(LoginViewTest, AnswersArrivingInReverseOrderSaveOnlyWhatWasAccepted) {
+    const struct {
+        QByteArray newerReply;  // the second login's answer, which arrives first
+        const char* savedAfterIt;
+        const char* savedAtTheEnd;  // after the first login's late success
+    } cases[] = {
+        // The wrong password is refused; the cancelled login's success then saves its own.
+        {"r=35", "anna", "bruno"},
+        // The newer login is accepted and saved; the older success does not overwrite it.
+        {"r=20", "carla", "carla"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newerReply.toStdString());
+        User::getInstance()->setUsername("anna");
+        User::getInstance()->setPassword("old-pw");
+        User::saveUser();
+        const int first = transport->posts().size();
+        type("bruno", "bruno-pw");
+        touchLogin();
+        touchLogin();
+        type("carla", "carla-pw");
+        touchLogin();
+        ASSERT_EQ(transport->posts().size(), first + 2);
+
+        reply(c.newerReply);
+        EXPECT_FALSE(login->isBusy());
+        EXPECT_EQ(setting(SettingsKeys::MirvoUsername), c.savedAfterIt);
+        EXPECT_EQ(User::getInstance()->username(), c.savedAfterIt);
+        transport->answer("r=20", first);
+        settle();
+        EXPECT_EQ(setting(SettingsKeys::MirvoUsername), c.savedAtTheEnd);
+        EXPECT_EQ(savedPassword(), QString(c.savedAtTheEnd) + "-pw");
+        EXPECT_FALSE(login->isBusy());
+        while (presenter.answer(0)) {
+        }
+    }
+}
+
+TEST_F(LoginViewTest, ACodeConfirmedAfterARefusal63DoesWhatALoginSuccessDoes) {
+    const struct {
+        const char* name;
+        const char* marker;
+    } cases[] = {{"bruno", "0"}, {"anna", "77"}};
+    // The own account that receives the user's inbox.
+    ASSERT_GE(SQLite::writeQuery("INSERT INTO accounts (id, name, username, service_id) "
+                                 "VALUES (5, 'Mine', 'anna', 4)"),
+              0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        User::getInstance()->setUsername("anna");
+        User::getInstance()->setPassword("old-pw");
+        User::saveUser();
+        SettingsManager::writeValue("77", SettingsKeys::LastMirvoInDownload);
+        ASSERT_TRUE(MirvoInManager::mirvoInAccount()) << "the receiving account, read once";
+        const int registrations = push.registrations;
+        if (navigation->topViewController() != login) {
+            login = qobject_cast<LoginView*>(ScreenFactory::create("LoginView"));
+            navigation->pushViewController(login, false);
+            settle();
+        }
+        type(c.name, "new-pw");
+        touchLogin();
+        reply("r=63");
+        ViewController* wizard = navigation->topViewController();
+        ASSERT_EQ(wizard->nibName(), "WizardActivationStep_2");
+        ViewTag::find<TextField>(wizard->view(), 119)->setText("+39 333 9999999");
+        ViewTag::find<QPushButton>(wizard->view(), 120)->click();
+        reply("r=20");
+        ViewController* confirmation = navigation->topViewController();
+        ASSERT_EQ(confirmation->nibName(), "WizardConfirmStep_2");
+        ViewTag::find<TextField>(confirmation->view(), 106)->setText("123456");
+        ViewTag::find<QPushButton>(confirmation->view(), 107)->click();
+        reply("r=20");
+
+        EXPECT_EQ(navigation->topViewController(), root);
+        EXPECT_EQ(setting(SettingsKeys::MirvoUsername), c.name);
+        EXPECT_EQ(savedPassword(), "new-pw");
+        EXPECT_EQ(setting(SettingsKeys::LastMirvoInDownload), c.marker);
+        ASSERT_TRUE(MirvoInManager::mirvoInAccount());
+        EXPECT_EQ(MirvoInManager::mirvoInAccount()->username(), c.name);
+        EXPECT_EQ(push.registrations, registrations + 1);
+        while (presenter.answer(0)) {
+        }
+    }
 }
 
 #include "LoginViewTest.moc"

@@ -29,6 +29,10 @@ TEST_F(WizardControllerTest, TheStoredStatusResumesAtItsStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         m_navigation->popToRootViewControllerAnimated(false);
+        // What the last case left in flight ends, so its wizard goes too.
+        for (int i = 0; i < m_transport->posts().size(); ++i) {
+            m_transport->fail(i);
+        }
         settle();
         m_transport = FakeTransport::install();
         SettingsManager::writeValue(QString::number(c.stored), SettingsKeys::WizardStatus);
@@ -234,9 +238,11 @@ TEST_F(WizardControllerTest, TheTwoStagesOfTheSignUpLeadToTheConfirmationPage) {
     tap(107);
     EXPECT_EQ(posted("a"), "z");
     EXPECT_EQ(posted("g"), "1") << "the user has no password yet";
-    EXPECT_EQ(User::getInstance()->password(), "000000") << "the code becomes the password";
+    EXPECT_TRUE(User::getInstance()->password().isEmpty())
+        << "the code becomes the password only once the service accepts it";
     answer("r=171");
     EXPECT_EQ(takeAlert(), Response::alertStringFromResponseCode(171));
+    EXPECT_TRUE(User::getInstance()->password().isEmpty()) << "a refused code is no password";
     EXPECT_EQ(topNib(), "WizardConfirmStep_2");
     EXPECT_EQ(top()->title(), qtTrId("ActivationCode"));
     EXPECT_FALSE(spinnerRuns());
@@ -324,6 +330,8 @@ TEST_F(WizardControllerTest, AFailedAnalysisIsAskedAgainAndTheFinalStepEndsTheWi
     m_steps->runAll();
     settle();
     EXPECT_FALSE(m_wizard->loadingView()->isVisible());
+    EXPECT_FALSE(m_wizard->loadingView()->isWindow()) << "taken off, it stays the wizard's";
+    const QPointer<BlackLoadingView> overlay = m_wizard->loadingView();
     EXPECT_EQ(status(), "2") << "not ahead of what happened";
     // Asked again: Cancel goes on to the final step.
     ASSERT_EQ(m_wizard->questionAlertCode(), 2);
@@ -346,6 +354,9 @@ TEST_F(WizardControllerTest, AFailedAnalysisIsAskedAgainAndTheFinalStepEndsTheWi
     EXPECT_EQ(top(), m_root);
     EXPECT_EQ(status(), "6");
     EXPECT_FALSE(m_navigation->isNavigationBarHidden());
+    settle();
+    EXPECT_TRUE(m_wizard.isNull());
+    EXPECT_TRUE(overlay.isNull()) << "the overlay goes with the wizard";
 }
 
 TEST_F(WizardControllerTest, ASuccessfulAnalysisIsToldAndNoFreeMessagesNoNote) {
