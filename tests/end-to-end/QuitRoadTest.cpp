@@ -20,6 +20,7 @@
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
+#include "screens/main/InboxDownloadGuard.h"
 #include "service/RequestManager.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
@@ -139,4 +140,11 @@ TEST_F(QuitRoadTest, TextTypedInTheComposerIsThereAfterTheWindowIsClosedAndTheCl
     ASSERT_EQ(composer->msg()->receivers().size(), 1);
     EXPECT_EQ(composer->msg()->receivers().first()->formattedPhoneNumber(), "393332222222");
     EXPECT_FALSE(TestSupport::saveScreenshot(again.window(), "quit_road_again").isEmpty());
+    // The second start also downloads the inbox: its reply is in before the client goes.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            settle();
+            return !InboxDownloadGuard::isRunning();
+        },
+        WaitMs));
 }
