@@ -138,13 +138,5 @@ bool SenderFormScreen::shouldAutorotateToInterfaceOrientation(int orientation) {
 
 void SenderFormScreen::didRotateFromInterfaceOrientation(int) {
     // What has been typed so far stays: the rows are shown again with it.
-    QList<EditorSection> sections = m_editorTable->sections();
-    for (EditorSection& section : sections) {
-        for (EditorRow& row : section.list) {
-            if (TextField* field = m_editorTable->textFieldWithTag(row.textFieldTag())) {
-                row.value = field->text();
-            }
-        }
-    }
-    m_editorTable->setSections(sections);
+    m_editorTable->reloadKeepingTypedValues();
 }

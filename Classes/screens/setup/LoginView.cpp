@@ -269,13 +269,5 @@ bool LoginView::shouldAutorotateToInterfaceOrientation(int orientation) {
 void LoginView::didRotateFromInterfaceOrientation(int) {
     // The rows are shown again with what the user has typed so far, which a reload would
     // otherwise replace by the saved credentials.
-    QList<EditorSection> sections = m_editorTable->sections();
-    for (EditorSection& section : sections) {
-        for (EditorRow& row : section.list) {
-            if (TextField* field = m_editorTable->textFieldWithTag(row.textFieldTag())) {
-                row.value = field->text();
-            }
-        }
-    }
-    m_editorTable->setSections(sections);
+    m_editorTable->reloadKeepingTypedValues();
 }

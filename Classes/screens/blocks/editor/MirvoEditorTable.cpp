@@ -32,6 +32,18 @@ void MirvoEditorTable::setSections(const QList<EditorSection>& sections) {
     reloadData();
 }
 
+void MirvoEditorTable::reloadKeepingTypedValues() {
+    QList<EditorSection> sections = m_sections;
+    for (EditorSection& section : sections) {
+        for (EditorRow& row : section.list) {
+            if (TextField* field = textFieldWithTag(row.textFieldTag())) {
+                row.value = field->text();
+            }
+        }
+    }
+    setSections(sections);
+}
+
 void MirvoEditorTable::reloadData() {
     if (isViewLoaded()) {
         tableView()->reloadData();

@@ -33,6 +33,9 @@ public:
     void setSections(const QList<EditorSection>& sections);
     // Shows the content again, for a screen that changed what its rows show.
     void reloadData();
+    // Shows the content again with what has been typed into its fields so far (a reload alone
+    // would put back the values the rows were given).
+    void reloadKeepingTypedValues();
 
     // False (the default): the table lets the screen's background show through.
     bool standardBG() const { return m_standardBG; }
