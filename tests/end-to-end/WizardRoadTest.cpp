@@ -21,6 +21,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/HeadlessAlertPresenter.h"
 #include "platform/InMemoryCredentialStore.h"
+#include "platform/SoundPlayer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -261,6 +262,8 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
 }
 
 TEST_F(WizardRoadTest, AWrongCodeThenTheRightOneAndAfterARestartTheInboxComesWithoutALogin) {
+    // The message that waits after the restart is announced by a sound: none is played here.
+    SoundPlayer::setSink([](const QString&) {});
     startClient();
     throughTheTest();
     ASSERT_NO_FATAL_FAILURE(signUp("elena", "+393335556666"));
@@ -300,5 +303,7 @@ TEST_F(WizardRoadTest, AWrongCodeThenTheRightOneAndAfterARestartTheInboxComesWit
         EXPECT_NE(shown, Response::alertStringFromResponseCode(35));
     }
     EXPECT_EQ(User::getInstance()->password(), code);
+    // The restarted client's other start-up requests are answered before it goes.
+    EXPECT_TRUE(TestSupport::settleUntilNoRequestIsOpen());
 }
 }  // namespace
