@@ -15,7 +15,6 @@
 #include "screens/composer/ContactCell.h"
 #include "screens/composer/MessageComposer.h"
 #include "screens/composer/MessageComposerTable.h"
-#include "screens/main/InboxDownloadGuard.h"
 #include "storage/SQLite.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsManager.h"
@@ -98,11 +97,6 @@ TEST_F(QuitRoadTest, TextTypedInTheComposerIsThereAfterTheWindowIsClosedAndTheCl
     ASSERT_EQ(composer->msg()->receivers().size(), 1);
     EXPECT_EQ(composer->msg()->receivers().first()->formattedPhoneNumber(), "393332222222");
     EXPECT_FALSE(TestSupport::saveScreenshot(again.window(), "quit_road_again").isEmpty());
-    // The second start also downloads the inbox: its reply is in before the client goes.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            settle();
-            return !InboxDownloadGuard::isRunning();
-        },
-        WaitMs));
+    // The second start's requests (its download among them) are answered before it goes.
+    EXPECT_TRUE(TestSupport::settleUntilNoRequestIsOpen());
 }

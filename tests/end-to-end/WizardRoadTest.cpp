@@ -15,6 +15,7 @@
 #include "model/User.h"
 #include "platform/AlertPresentation.h"
 #include "platform/HeadlessAlertPresenter.h"
+#include "platform/SoundPlayer.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -216,6 +217,8 @@ TEST_F(WizardRoadTest, ANewUserSignsUpAndWritesToAUserWhoLoggedIn) {
 }
 
 TEST_F(WizardRoadTest, AWrongCodeThenTheRightOneAndAfterARestartTheInboxComesWithoutALogin) {
+    // The message that waits after the restart is announced by a sound: none is played here.
+    SoundPlayer::setSink([](const QString&) {});
     startClient();
     throughTheTest();
     ASSERT_NO_FATAL_FAILURE(signUp("elena", "+393335556666"));
@@ -255,5 +258,7 @@ TEST_F(WizardRoadTest, AWrongCodeThenTheRightOneAndAfterARestartTheInboxComesWit
         EXPECT_NE(shown, Response::alertStringFromResponseCode(35));
     }
     EXPECT_EQ(User::getInstance()->password(), code);
+    // The restarted client's other start-up requests are answered before it goes.
+    EXPECT_TRUE(TestSupport::settleUntilNoRequestIsOpen());
 }
 }  // namespace

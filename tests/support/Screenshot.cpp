@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPixmap>
+#include <QTest>
 #include <QTranslator>
 #include <QWidget>
 
 #include "platform/ui/Animator.h"
+#include "service/NetworkTransport.h"
 
 namespace {
 // Pictures show the English texts, not their keys.
@@ -49,5 +53,16 @@ void settle() {
         QApplication::sendPostedEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+bool settleUntilNoRequestIsOpen(int timeoutMs) {
+    // A reply is the network manager's child until it has been delivered and deleted.
+    QNetworkAccessManager* network = NetworkTransport::networkAccessManager();
+    return QTest::qWaitFor(
+        [network] {
+            settle();
+            return network->findChildren<QNetworkReply*>().isEmpty();
+        },
+        timeoutMs);
 }
 }  // namespace TestSupport

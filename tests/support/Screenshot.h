@@ -10,4 +10,8 @@ namespace TestSupport {
 QString saveScreenshot(QWidget* widget, const QString& name);
 // Lets queued work, layouts and paints run.
 void settle();
+// Lets the event loop run until every request on the process's network has been answered and
+// delivered, so that a test ends with nothing in flight; false when one is still open after
+// timeoutMs.
+bool settleUntilNoRequestIsOpen(int timeoutMs = 20000);
 }  // namespace TestSupport
