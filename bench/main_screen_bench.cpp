@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "BenchLocalService.h"
 #include "RatioReporter.h"
+#include "StoreFiles.h"
 #include "managers/MessageManager.h"
 #include "managers/SpecialNumbersManager.h"
 #include "model/Message.h"
@@ -38,11 +40,8 @@
 
 namespace {
 constexpr int kBigConversations = 5000;
-constexpr int kMessagesEach = 20;
-
-QString number(int conversation) {
-    return QString("39333%1").arg(1000000 + conversation);
-}
+using StoreFiles::kMessagesEach;
+using StoreFiles::number;
 
 struct Store {
     QTemporaryDir folder;
@@ -70,54 +69,10 @@ void makeStore(int conversations) {
     SettingsManager::writeValue("0", SettingsKeys::PushNotification);
     g_service->pointClientAtIt();
     SQLite::closeConnection();
-    sqlite3* db = nullptr;
-    sqlite3_open(SQLite::databasePath().toUtf8().constData(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "INSERT OR IGNORE INTO accounts (id, name, username, service_id) "
-                 "VALUES (1, 'Mirvo', 'me', 4)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* message = nullptr;
-    sqlite3_stmt* contact = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO messages (id, content, date, account_id, type, read) "
-                       "VALUES (?1, ?2, ?3, 1, ?4, ?5)",
-                       -1, &message, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO contacts (message_id, screen_name, phone_number) "
-                       "VALUES (?1, ?2, ?3)",
-                       -1, &contact, nullptr);
-    const QDateTime newest = QDateTime::currentDateTimeUtc();
-    int id = 0;
-    for (int c = 1; c <= conversations; ++c) {
-        const QByteArray name = QString("Person %1").arg(c).toUtf8();
-        const QByteArray phone = number(c).toUtf8();
-        for (int m = 0; m < kMessagesEach; ++m) {
-            ++id;
-            const QByteArray text =
-                QString("Message %1, a text of an ordinary length").arg(id).toUtf8();
-            // Conversations interleave in time, as they do in a real store.
-            const QByteArray date =
-                DateText::format(newest.addSecs(-qint64(m) * 86400 - c * 7)).toUtf8();
-            const int type = m % 2 == 0 ? 1 : 2;
-            sqlite3_bind_int(message, 1, id);
-            sqlite3_bind_text(message, 2, text.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(message, 3, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(message, 4, type);
-            sqlite3_bind_int(message, 5, type == 2 ? 1 : 0);
-            sqlite3_step(message);
-            sqlite3_reset(message);
-            sqlite3_bind_int(contact, 1, id);
-            sqlite3_bind_text(contact, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(contact, 3, phone.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(contact);
-            sqlite3_reset(contact);
-        }
+    if (!StoreFiles::addConversations(SQLite::databasePath(), conversations)) {
+        std::fprintf(stderr, "main_screen_bench: the conversations could not be written\n");
+        std::exit(1);
     }
-    sqlite3_finalize(message);
-    sqlite3_finalize(contact);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
     SQLite::initDatabase();
     SQLite::endCleanly();
 }
