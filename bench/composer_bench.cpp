@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BenchLocalService.h"
+#include "PlainPost.h"
 #include "RatioReporter.h"
 #include "managers/AccountManager.h"
 #include "managers/MessageManager.h"
@@ -170,16 +171,7 @@ void BM_PlainQtClient(benchmark::State& state) {
     QNetworkAccessManager network;
     for (auto _ : state) {
         for (const auto& [url, body] : g_bodies) {
-            QNetworkRequest request(url);
-            request.setHeader(QNetworkRequest::ContentTypeHeader,
-                              "application/x-www-form-urlencoded");
-            QNetworkReply* reply = network.post(request, body);
-            QEventLoop loop;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-            const QByteArray answer = reply->readAll();
-            reply->deleteLater();
-            if (!answer.startsWith("r=22")) {
+            if (!plainPost(network, url, body).startsWith("r=22")) {
                 state.SkipWithError("a send was not answered 22");
                 return;
             }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "BenchLocalService.h"
+#include "PlainPost.h"
 #include "RatioReporter.h"
 #include "managers/MessageManager.h"
 #include "model/MirvoContact.h"
@@ -91,16 +92,7 @@ void BM_PlainHttpPosts(benchmark::State& state) {
     const QUrl url(QString("http://%1/b.php").arg(g_host));
     for (auto _ : state) {
         for (const QByteArray& body : g_bodies) {
-            QNetworkRequest request(url);
-            request.setHeader(QNetworkRequest::ContentTypeHeader,
-                              "application/x-www-form-urlencoded");
-            QNetworkReply* reply = network.post(request, body);
-            QEventLoop loop;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-            const QByteArray answer = reply->readAll();
-            reply->deleteLater();
-            if (!answer.startsWith("r=22")) {
+            if (!plainPost(network, url, body).startsWith("r=22")) {
                 state.SkipWithError("a post was not answered 22");
                 return;
             }
