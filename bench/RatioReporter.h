@@ -16,7 +16,7 @@ public:
         std::string ours;
         std::string baseline;
         int items = 0;     // the work of one iteration, in items
-        std::string item;  // what one item is, for the per-item line
+        std::string item = {};  // what one item is, for the per-item line
     };
     explicit RatioReporter(std::vector<Pair> pairs) : m_pairs(std::move(pairs)) {}
 

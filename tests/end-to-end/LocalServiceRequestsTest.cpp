@@ -133,7 +133,7 @@ TEST_F(LocalServiceRequestsTest, AnnouncesAMessageOnTheReceiversPushInlet) {
     });
 
     EXPECT_EQ(send("anna", "393332222222", "hello").intCode(), 22);
-    QTest::qWaitFor([&] { return payload.endsWith("}}"); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payload.endsWith("}}"); }, 5000));
     EXPECT_EQ(payload, R"({"aps":{"alert":"New message from anna","badge":1,"sound":"default"}})");
 
     // A message to someone without a token goes nowhere but the inbox.

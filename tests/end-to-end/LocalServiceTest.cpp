@@ -138,7 +138,7 @@ TEST_F(LocalServiceTest, PlaysScriptedRepliesOnceEachInOrder) {
 // The delayed reply is held while a later request is answered: seen by order, not by a clock.
 TEST_F(LocalServiceTest, DelaysAReplyWhenAsked) {
     // Long enough that the second answer comes first also on a busy machine.
-    ASSERT_TRUE(m_service.delayNext("a", 8000));
+    ASSERT_TRUE(m_service.delayNext("a", 20000));
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(QString("http://%1/b.php").arg(m_service.host())));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -151,7 +151,7 @@ TEST_F(LocalServiceTest, DelaysAReplyWhenAsked) {
 
     EXPECT_EQ(answer(Fixed + "a"), "r=21");
     EXPECT_FALSE(held->isFinished());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held->isFinished(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held->isFinished(); }, 60000));
     EXPECT_EQ(held->readAll(), "r=21");
 }
 

@@ -55,7 +55,7 @@ TEST(PushToScreen, ANotificationOnTheInletReachesTheScreenOnShow) {
     push.setHandler(&delegate);
     push.registerForRemoteNotificationTypes(7);
     // The answer comes on a later turn of the loop, however busy the machine is.
-    QTest::qWaitFor([&] { return !push.inletPath().isEmpty(); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !push.inletPath().isEmpty(); }, 3000));
     const QString inlet = push.inletPath();
     ASSERT_FALSE(inlet.isEmpty());
 

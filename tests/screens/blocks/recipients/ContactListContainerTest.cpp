@@ -162,7 +162,7 @@ TEST(ContactListContainerTest, TheCollapsedBalloonNamesTheFirstAndCountsTheRest)
 TEST(ContactListContainerTest, ScreenshotOfBalloonsOnTwoLines) {
     Fixture f;
     f.container.resize(320, 115);
-    for (const QString& name : {"Anna Rossi", "Nicolò Ferrà", "Bruno Bianchi", "José Ávila"}) {
+    for (const char* name : {"Anna Rossi", "Nicolò Ferrà", "Bruno Bianchi", "José Ávila"}) {
         f.add(name);
     }
     f.tap(f.container.balloonList().at(1));
