@@ -191,6 +191,20 @@ void MessageManager::saveDraft() {
     saveMessage(draft, MessageTypeDraft);
 }
 
+bool MessageManager::saveConversationSent(const MessagePtr& sentCopy,
+                                          const ContactPtr& contact) {
+    const bool stored = SQLite::transaction([&] {
+        return deleteDraftForUser(contact) >= 0 && saveMessage(sentCopy, MessageTypeSent) > 0 &&
+               (!sentCopy->account() ||
+                AccountManager::saveSentMessageInAccountHistory(sentCopy->account()->aId()));
+    });
+    if (!stored) {
+        // Its row went with the rollback.
+        sentCopy->setMsgId(0);
+    }
+    return stored;
+}
+
 bool MessageManager::saveRecipientSent(const MessagePtr& sentCopy, const ContactPtr& recipient,
                                        bool draftEmptied) {
     const bool stored = SQLite::transaction([&] {

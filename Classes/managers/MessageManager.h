@@ -35,6 +35,11 @@ public:
     // fails; nothing is written then and the copy keeps id 0.
     static bool saveRecipientSent(const MessagePtr& sentCopy, const ContactPtr& recipient,
                                   bool draftEmptied);
+    // A conversation's message has gone out: the conversation's stored draft goes, and its sent
+    // copy is stored (counted in its account's history), in one transaction, so that a kill
+    // leaves either the draft or the copy, never neither. False when a statement fails;
+    // nothing is written then and the copy keeps id 0.
+    static bool saveConversationSent(const MessagePtr& sentCopy, const ContactPtr& contact);
     // Stores new received messages (ids 0) as saveMessage would, all or none, with what can
     // be done once for all of them done once: the next ids, the clearing of rows left at
     // those ids. False when a statement fails; the messages then keep id 0.

@@ -141,7 +141,8 @@ TEST_F(BrowserPageTest, ALinkToAnotherHostOpensInTheDesktopsBrowser) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, kLoadWaitMs));
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://other.example/page")});
     view->engineView()->page()->runJavaScript("document.getElementById('blank').click();");
-    QTest::qWaitFor([&] { return opened.size() > 1; }, 3000);
+    // Whether or not the link opens outside, the page has had its time to move.
+    static_cast<void>(QTest::qWaitFor([&] { return opened.size() > 1; }, 3000));
     EXPECT_EQ(view->engineView()->url(), home) << "the page stays where it was";
     EXPECT_EQ(delegate.events, QStringList{"finished"});
 }

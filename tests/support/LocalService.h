@@ -18,7 +18,7 @@ public:
     struct Script {
         QString action;
         std::optional<int> code;  // without one the service's own handler answers
-        QString fields;           // reply text after the code, as it stands ("t=Hi&n=2")
+        QString fields = {};      // reply text after the code, as it stands ("t=Hi&n=2")
         int delayMs = 0;
         bool cut = false;  // the connection closes half-way through the reply
     };

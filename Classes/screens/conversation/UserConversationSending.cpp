@@ -156,12 +156,8 @@ void UserConversation::messageSent(const Response& reply, const QString& senderN
         m_textBox->updateCounterValue();
     }
     m_msg->setContent(QString());
-    MessageManager::deleteDraftForUser(m_user);
     // A copy the store refused would be a balloon nothing can delete or find again.
-    const bool stored = MessageManager::saveMessage(copy, MessageTypeSent) >= 0;
-    if (copy->account()) {
-        AccountManager::saveSentMessageInAccountHistory(copy->account()->aId());
-    }
+    const bool stored = MessageManager::saveConversationSent(copy, m_user);
     if (stored && m_conversationList) {
         m_conversationList->updateConversationCell(copy, MessageTypeSent);
     }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "ConversationFixture.h"
+#include "managers/AccountManager.h"
 #include "managers/InboxDownloadDelegate.h"
 #include "managers/MessageManager.h"
 #include "platform/ui/TextView.h"
@@ -82,24 +83,47 @@ TEST_F(ConversationFailuresTest, AWithheldDownloadEndsQuietlyAndAWithheldSendIsT
 }
 
 // A sent copy the store refuses gets no balloon and no list update: nothing on screen would
-// point at a stored message. The message went out all the same, and the user hears both.
-TEST_F(ConversationFailuresTest, ASentCopyThatCannotBeStoredShowsNoBalloonAndIsTold) {
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "refused" : "stored");
+// point at a stored message. The message went out all the same, and the user hears both. The
+// copy, its count in the account's history and the removal of the conversation's stored draft
+// are one write: each case makes one of them fail, as a kill before the commit would, and
+// then the draft is still there and neither the copy nor its count is.
+TEST_F(ConversationFailuresTest, ASentCopyIsStoredWholeOrNotAtAllAndARefusalIsTold) {
+    struct Case {
+        const char* what;
+        const char* failing;  // when the trigger refuses a write; none for a plain send
+    } cases[] = {
+        {"stored", nullptr},
+        {"the sent copy", "BEFORE INSERT ON messages WHEN NEW.type = 2"},
+        {"the account history", "BEFORE INSERT ON account_history"},
+        {"the draft's removal", "BEFORE DELETE ON messages WHEN OLD.type = 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool refused = c.failing != nullptr;
         TestSupport::freshDatabase();
         account = addAccount("Mine");
         sent.clear();
+        auto draft = Message::create();
+        draft->editAccount(account, LCRStatusAutomatic);
+        draft->setContent("Hi there");
+        draft->setReceivers({contact});
+        draft->setRead(1);
+        ASSERT_GT(MessageManager::saveMessage(draft, MessageTypeDraft), 0);
         UserConversationList list;
         list.setListUpdated(false);
         open();
         conversation->setConversationList(&list);
+        ASSERT_EQ(conversation->textView()->text(), "Hi there");
         if (refused) {
-            ASSERT_GE(SQLite::writeQuery("CREATE TEMP TRIGGER refuse BEFORE INSERT ON "
-                                         "main.messages WHEN new.type = 2 BEGIN SELECT "
-                                         "RAISE(ABORT, 'disk full'); END"),
+            ASSERT_GE(SQLite::writeQuery(QString("CREATE TRIGGER refuse %1 BEGIN "
+                                                 "SELECT RAISE(ABORT, 'disk full'); END")
+                                             .arg(c.failing)),
                       0);
         }
-        typeAndSend("Hi there");
+        QTest::mouseClick(conversation->sendButton(), Qt::LeftButton);
+        settle();
+        scheduler->runAll();
+        settle();
         ASSERT_EQ(sent.size(), 1);
         sendDelegate->requestSuccess(Response::responseFromString("r=20"));
         settle();
@@ -107,6 +131,13 @@ TEST_F(ConversationFailuresTest, ASentCopyThatCannotBeStoredShowsNoBalloonAndIsT
         EXPECT_EQ(list.listUpdated(), !refused);
         EXPECT_EQ(drainAlerts().contains(qtTrId("SentNotStored")), refused);
         EXPECT_EQ(conversation->textView()->text(), "");
+        EXPECT_EQ(MessageManager::messageList(MessageTypeSent).size(), refused ? 0 : 1);
+        EXPECT_EQ(AccountManager::sentMessageTodayForAccount(account->aId()), refused ? 0 : 1);
+        const MessagePtr stored = MessageManager::draftForUser(contact);
+        EXPECT_EQ(stored ? stored->content() : QString(), refused ? "Hi there" : "");
+        if (refused) {
+            ASSERT_GE(SQLite::writeQuery("DROP TRIGGER refuse"), 0);
+        }
         conversation->setConversationList(nullptr);
         navigation->popViewControllerAnimated(false);
         settle();
