@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenFactory.h"
@@ -22,10 +23,6 @@
 #include "screens/composer/MessageComposerTable.h"
 
 MIRVO_REGISTER_SCREEN("MessageComposer", MessageComposer)
-
-namespace {
-constexpr int kBarHeight = TextBoxBar::kHeight;
-}  // namespace
 
 void MessageComposer::buildView() {
     setTitle(qtTrId("Compose"));
@@ -103,11 +100,7 @@ void MessageComposer::buildView() {
 void MessageComposer::layoutView() {
     QWidget* screen = view();
     const int width = screen->width();
-    PhoneWindow* window = PhoneWindow::instance();
-    const int keyboard = window && window->isKeyboardUp()
-                             ? PhoneWindow::keyboardHeightFor(interfaceOrientation())
-                             : 0;
-    const int bottom = qMax(kBarHeight, screen->height() - keyboard);
+    const int bottom = TextBoxBar::bottomOn(screen, interfaceOrientation());
     const int barHeight = m_textBar->layout(width, bottom, isLandscape());
     m_table->tableView()->setGeometry(0, 0, width, bottom - barHeight);
     m_textBox->textViewDidChange();
@@ -158,8 +151,7 @@ void MessageComposer::didRotateFromInterfaceOrientation(int) {
 }
 
 bool MessageComposer::isLandscape() const {
-    const int orientation = interfaceOrientation();
-    return orientation == 3 || orientation == 4;
+    return isLandscapeOrientation(interfaceOrientation());
 }
 
 void MessageComposer::giveFocusToTextArea() {

@@ -17,7 +17,6 @@
 #include "screens/conversation/UserMessageList.h"
 
 namespace {
-constexpr int kBarHeight = TextBoxBar::kHeight;
 constexpr int kEditBarHeight = 44;
 }  // namespace
 
@@ -27,8 +26,7 @@ void UserConversation::layoutView() {
     m_landscape = isLandscape();
     PhoneWindow* window = PhoneWindow::instance();
     const bool keyboardUp = window && window->isKeyboardUp();
-    const int keyboard = keyboardUp ? PhoneWindow::keyboardHeightFor(interfaceOrientation()) : 0;
-    const int bottom = qMax(kBarHeight, screen->height() - keyboard);
+    const int bottom = TextBoxBar::bottomOn(screen, interfaceOrientation());
     int barHeight = 0;
     if (m_editing) {
         barHeight = kEditBarHeight;

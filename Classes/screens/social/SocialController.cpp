@@ -8,6 +8,7 @@
 #include "managers/AccountManager.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PhoneWindow.h"
@@ -24,7 +25,6 @@
 MIRVO_REGISTER_SCREEN("SocialController", SocialController)
 
 namespace {
-constexpr int kBarHeight = TextBoxBar::kHeight;
 constexpr int kServicesTop = 5;
 }  // namespace
 
@@ -104,18 +104,13 @@ void SocialController::viewDidLoad() {
 }
 
 bool SocialController::isLandscape() const {
-    const int orientation = interfaceOrientation();
-    return orientation == 3 || orientation == 4;
+    return isLandscapeOrientation(interfaceOrientation());
 }
 
 void SocialController::layoutView() {
     QWidget* screen = view();
     const int width = screen->width();
-    PhoneWindow* window = PhoneWindow::instance();
-    const int keyboard = window && window->isKeyboardUp()
-                             ? PhoneWindow::keyboardHeightFor(interfaceOrientation())
-                             : 0;
-    const int bottom = qMax(kBarHeight, screen->height() - keyboard);
+    const int bottom = TextBoxBar::bottomOn(screen, interfaceOrientation());
     m_textBar->layout(width, bottom, isLandscape());
     m_toLbl->setGeometry(5, kServicesTop, 35, 30);
     m_servicesBtn->setGeometry(width - 45, kServicesTop, 40, 30);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/StyledView.h"
 #include "platform/ui/TextView.h"
 #include "screens/blocks/textbox/ComposerGrowth.h"
@@ -38,6 +39,13 @@ TextBoxBar::TextBoxBar(QWidget* screen, const ComposerTextBox::Policy& policy, Q
     // took the focus would drop the keyboard and move the bar from under the pointer.
     m_sendButton->setFocusPolicy(Qt::NoFocus);
     m_pictureButton->setFocusPolicy(Qt::NoFocus);
+}
+
+int TextBoxBar::bottomOn(const QWidget* screen, int orientation) {
+    const PhoneWindow* window = PhoneWindow::instance();
+    const int keyboard =
+        window && window->isKeyboardUp() ? PhoneWindow::keyboardHeightFor(orientation) : 0;
+    return qMax(kHeight, screen->height() - keyboard);
 }
 
 int TextBoxBar::layout(int width, int bottom, bool landscape) {

@@ -37,6 +37,9 @@ public:
     // as wide as the buttons leave; the growth limit follows the orientation. Returns the
     // bar's height.
     int layout(int width, int bottom, bool landscape);
+    // Where the bar's bottom edge goes on the screen: above the keyboard while it is up, and
+    // never so high that the bar would leave the screen.
+    static int bottomOn(const QWidget* screen, int orientation);
 
     // TextViewDelegate: the box's edit check and growth step.
     bool shouldChangeTextInRange(TextView* textView, const TextRange& range,
